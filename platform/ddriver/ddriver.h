@@ -1,0 +1,29 @@
+#pragma once
+// The instrument driver library. Every call returns 0 on success and a non-zero status otherwise.
+// A command is a number; the library turns it into the connected model's text by the command file
+// loaded with DD_driver_file.
+#include <cstddef>
+
+// Opens the instrument at a GPIB address; the handle is written to *handle (-1 on failure).
+int DD_init_gpib(int address, int* handle);
+// Opens the instrument on COM port `port` (1-based). The arguments after the baud rate are the
+// serial line settings the program always passes: 1.0 (time-out in seconds), parity 0, 8 data bits,
+// 1 stop bit, no handshake (0, 0, 0).
+int DD_init_rs232(int port, int baud, double timeoutSeconds, int parity, int dataBits, int stopBits,
+                  int ctsMode, int xMode, int eolMode, int* handle);
+// Selects the command file (e.g. "DD_F6100.ini"), looked up beside the program.
+int DD_driver_file(const char* fileName);
+// Sends command `command` with its argument text (may be null or empty).
+int DD_set(int handle, int command, const char* argument = nullptr);
+// Sends a complete command text under command number `command`.
+int DD_set2(int handle, int command, const char* text);
+// Queries command `command`; the answer is written to buffer as zero-terminated text, cut to size.
+int DD_get(int handle, int command, char* buffer, std::size_t size);
+// Sends a complete query text under command number `command` and reads the answer as DD_get does.
+int DD_get2(int handle, int command, const char* query, char* buffer, std::size_t size);
+// Time-out for later exchanges, in tenths of a second (10 is 1 s, 300 is 30 s).
+int DD_timeout(int tenths);
+// Closes the connection; closing a closed or unknown handle is harmless.
+int DD_close(int handle);
+// Logs every exchange (time, direction, bytes) to the file at path; null or "" turns the log off.
+int DD_log(const char* path);

@@ -1,0 +1,37 @@
+#pragma once
+// An in-process connection to one simulated calibrator: the bytes a controller writes and the bytes
+// the instrument answers, exactly as a line or a GPIB bus would carry them. The driver's built-in
+// transport and the simulator's pty and TCP endpoints all talk to an instrument through a Link.
+#include <memory>
+#include <string>
+
+namespace sim {
+
+class Instrument;  // the simulated calibrator: state, fitted units, faults, command log
+
+class Link {
+public:
+    explicit Link(std::shared_ptr<Instrument> instrument);
+    ~Link();
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    // Bytes from the controller. Returns false once the instrument has gone away.
+    bool write(const char* data, std::size_t size);
+    // Bytes from the instrument: waits up to timeoutMs for the first ones and returns what is there
+    // (an empty string on time-out or after a disconnect).
+    std::string read(int timeoutMs);
+    // True once the instrument has gone away (a disconnect fault); stays true.
+    bool disconnected() const;
+    // Ends a GPIB message: some models only answer after the controller asserts EOI / addresses to
+    // talk. Over a serial line the terminator does it and this is a no-op.
+    void endOfMessage();
+
+    Instrument& instrument();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace sim
