@@ -1,0 +1,300 @@
+// Limit checking: every value bound for a map copy is clamped to the connected model's limits.
+#include <cmath>
+#include <cstddef>
+
+#include "map/map_internal.h"
+
+namespace {
+
+constexpr int kFluke = 3;
+
+struct OutputRange {
+    double range;
+    int decimals;
+};
+
+// A range is chosen when the doubled value (plus headroom for voltages) exceeds its threshold.
+struct RangeStep {
+    double threshold;
+    OutputRange range;
+};
+
+constexpr RangeStep kVoltageRanges[] = {
+    {360, {1008, 3}}, {180, {360, 4}}, {90, {180, 4}}, {45, {90, 5}}, {23, {45, 5}},
+};
+constexpr RangeStep kCurrentRanges[] = {
+    {10, {21, 5}}, {5, {10, 5}}, {2, {5, 5}}, {1, {2, 6}}, {0.5, {1, 6}}, {0.25, {0.5, 6}},
+};
+
+template <std::size_t N>
+OutputRange pick(const RangeStep (&steps)[N], double x, OutputRange lowest) {
+    for (const RangeStep& s : steps)
+        if (x > s.threshold) return s.range;
+    return lowest;
+}
+
+// Clamps into [lo, hi]; true when the value was replaced by a bound.
+bool clampInto(double& v, double lo, double hi) {
+    if (v < lo) {
+        v = lo;
+        return true;
+    }
+    if (v > hi) {
+        v = hi;
+        return true;
+    }
+    return false;
+}
+
+bool clampInto(int& v, int lo, int hi) {
+    if (v < lo) {
+        v = lo;
+        return true;
+    }
+    if (v > hi) {
+        v = hi;
+        return true;
+    }
+    return false;
+}
+
+bool isIntClass(int cls) {
+    return cls == CHECK_DIP_INPUT || cls == CHECK_DIP_REPEAT;
+}
+
+double readDouble(int selector, int id, int channel) {
+    double v = 0;
+    MAP_GetVariable(selector, id, channel, &v);
+    return v;
+}
+
+// T1 and T5 of the dip sequence must not both be (nearly) zero.
+bool checkTimePair(int selector, int partnerId, double& v) {
+    double partner = readDouble(selector, partnerId, 0);
+    // The partner may not have been checked yet (a whole-map pass meets T1 before T5); only its
+    // checked value may shape this one, or a wild partner would push this one past its limits.
+    if (std::isnan(partner)) partner = 0;
+    clampInto(partner, 0.0, 60.0);
+    bool changed = v < 0;
+    if (v < 0) v = 0;
+    if (v > 60) {
+        v = 60;
+        return true;
+    }
+    if (v + partner < 0.002) {
+        v = 0.002 - partner;
+        changed = true;
+    }
+    return changed;
+}
+
+bool checkDipLevel(int selector, int channel, double& v) {
+    const bool voltage = channel < 3;
+    const double lo = voltage ? 0.1 : 0.001;
+    const double hi = voltage ? 280 : 30;
+    if (selector != MAP_USER) return clampInto(v, lo, hi);
+    const double a1 = readDouble(selector, VAR_DIP_AMPLITUDE, channel);
+    double a = v * a1 / 100;
+    if (std::isnan(a)) {  // only a nominal amplitude that is itself no number gets here
+        v = 100;
+        return true;
+    }
+    if (!clampInto(a, lo, hi)) return false;
+    v = a1 > 0 ? a / a1 * 100 : 100;
+    return true;
+}
+
+int checkDouble(int selector, int channel, int cls, double& v) {
+    const bool fluke = model == kFluke;
+    if (std::isnan(v)) v = 0;
+    switch (cls) {
+        case CHECK_DC_VOLTAGE:
+        case CHECK_DC_CURRENT:
+        case CHECK_DIP_VOLTAGE:
+        case CHECK_DIP_CURRENT:
+        case CHECK_AC_VOLTAGE:
+        case CHECK_AC_CURRENT:
+            if (fluke) {
+                // Not clamped: the instrument picks its range. An infinity would still be
+                // sent as text the instrument cannot take, so it goes the way of a NaN.
+                if (std::isinf(v)) v = 0;
+                return GetFlukeRange(v, channel, nullptr, nullptr, nullptr);
+            }
+            switch (cls) {
+                case CHECK_DC_VOLTAGE:
+                    return v < 0 ? clampInto(v, -600, -1) : clampInto(v, 1, 600);
+                case CHECK_DC_CURRENT:
+                    return v < 0 ? clampInto(v, -30, -0.008) : clampInto(v, 0.008, 30);
+                case CHECK_DIP_VOLTAGE:
+                    return clampInto(v, 0.1, 280);
+                case CHECK_DIP_CURRENT:
+                    return clampInto(v, 0.001, 30);
+                case CHECK_AC_VOLTAGE:
+                    return clampInto(v, 1, 600);
+                default:
+                    return clampInto(v, 0.008, 30);
+            }
+        case CHECK_FREQUENCY:
+            return fluke ? clampInto(v, 16, 850) : clampInto(v, 15, 1000);
+        case CHECK_INTER_AMPLITUDE: {
+            double a1 = readDouble(selector, VAR_INTER_AMPLITUDE, channel);
+            if (fluke) GetFlukeRange(a1, channel, nullptr, &a1, nullptr);
+            bool changed = false;
+            if (v > 0.3 * a1) {
+                v = 0.3 * a1;
+                changed = true;
+            }
+            if (!(v >= 0)) {  // also catches a limit that came out as no number
+                v = 0;
+                changed = true;
+            }
+            return changed;
+        }
+        case CHECK_MOD_DEPTH:
+            return fluke ? clampInto(v, 0, 100) : clampInto(v, 0, 30);
+        case CHECK_MOD_DUTY:
+            return fluke ? clampInto(v, 0.01, 99.99) : clampInto(v, 1, 99);
+        case CHECK_HARMONIC:
+            return clampInto(v, 0, 100);
+        case CHECK_PHASE:
+            // One wrap by a full turn, which does not count as a change.
+            if (fluke) {
+                if (v > 180) v -= 360;
+                return clampInto(v, -180, 180);
+            }
+            if (v < 0) v += 360;
+            return clampInto(v, 0, 360);
+        case CHECK_FUNDAMENTAL:
+            return fluke ? clampInto(v, 0, 150) : clampInto(v, 50, 150);
+        case CHECK_MOD_FREQUENCY:
+            return fluke ? clampInto(v, 0.008, 30) : clampInto(v, 0.001, 50);
+        case CHECK_DIP_TIME1:
+            return fluke ? clampInto(v, 0, 60) : checkTimePair(selector, VAR_DIP_TIME5, v);
+        case CHECK_DIP_TIME2:
+            return fluke ? clampInto(v, 0.0001, 30) : clampInto(v, 0.0001, 60);
+        case CHECK_DIP_TIME3:
+            return fluke ? clampInto(v, 0.0008, 60) : clampInto(v, 0.002, 60);
+        case CHECK_DIP_TIME4:
+            return fluke ? clampInto(v, 0.0001, 30) : clampInto(v, 0.0001, 60);
+        case CHECK_DIP_TIME5:
+            return fluke ? clampInto(v, 0, 60) : checkTimePair(selector, VAR_DIP_TIME1, v);
+        case CHECK_INTER_FREQUENCY:
+            return fluke ? clampInto(v, 16, 9000) : clampInto(v, 15, 1000);
+        case CHECK_DIP_LEVEL:
+            return fluke ? clampInto(v, 0, 140) : checkDipLevel(selector, channel, v);
+        default:
+            break;
+    }
+    return 0;
+}
+
+int checkInt(int cls, int& v) {
+    const bool fluke = model == kFluke;
+    if (cls == CHECK_DIP_INPUT) return clampInto(v, 0, fluke ? 2 : 1);
+    if (cls == CHECK_DIP_REPEAT) return clampInto(v, 0, fluke ? 1000 : 1);
+    return 0;
+}
+
+}  // namespace
+
+int MAP_GetCheck(int id, int channel) {
+    const bool voltage = channel < 3;
+    if (id >= VAR_HARMONIC + 1 && id < VAR_HARMONIC + MAP_HARMONICS) return CHECK_HARMONIC;
+    if (id >= VAR_HARMONIC_PHASE && id < VAR_HARMONIC_PHASE + MAP_HARMONICS) return CHECK_PHASE;
+    switch (id) {
+        case VAR_DC_AMPLITUDE:
+            return voltage ? CHECK_DC_VOLTAGE : CHECK_DC_CURRENT;
+        case VAR_DIP_AMPLITUDE:
+            return voltage ? CHECK_DIP_VOLTAGE : CHECK_DIP_CURRENT;
+        case VAR_DIP_FREQUENCY:
+        case VAR_AC_FREQUENCY:
+        case VAR_HARM_FREQUENCY:
+        case VAR_INTER_FREQUENCY:
+            return CHECK_FREQUENCY;
+        case VAR_INTER_AMPLITUDE2:
+            return CHECK_INTER_AMPLITUDE;
+        case VAR_MOD_DEPTH:
+            return CHECK_MOD_DEPTH;
+        case VAR_MOD_DUTY:
+            return CHECK_MOD_DUTY;
+        case VAR_DIP_PHASE:
+        case VAR_DIP_ANGLE:
+        case VAR_AC_PHASE:
+        case VAR_HARM_PHASE:
+        case VAR_INTER_PHASE:
+            return CHECK_PHASE;
+        case VAR_HARMONIC:
+            return CHECK_FUNDAMENTAL;
+        case VAR_MOD_FREQUENCY:
+            return CHECK_MOD_FREQUENCY;
+        case VAR_DIP_TIME1:
+            return CHECK_DIP_TIME1;
+        case VAR_DIP_TIME2:
+            return CHECK_DIP_TIME2;
+        case VAR_DIP_TIME3:
+            return CHECK_DIP_TIME3;
+        case VAR_DIP_TIME4:
+            return CHECK_DIP_TIME4;
+        case VAR_DIP_TIME5:
+            return CHECK_DIP_TIME5;
+        case VAR_INTER_FREQUENCY2:
+            return CHECK_INTER_FREQUENCY;
+        case VAR_DIP_AMPLITUDE2:
+            return CHECK_DIP_LEVEL;
+        case VAR_DIP_INPUT:
+            return CHECK_DIP_INPUT;
+        case VAR_DIP_REPEAT:
+            return CHECK_DIP_REPEAT;
+        case VAR_AC_AMPLITUDE:
+        case VAR_HARM_AMPLITUDE:
+        case VAR_INTER_AMPLITUDE:
+            return voltage ? CHECK_AC_VOLTAGE : CHECK_AC_CURRENT;
+        default:
+            return CHECK_NONE;
+    }
+}
+
+int MAP_CheckLimit(int selector, int id, int channel, double* value) {
+    const int cls = MAP_GetCheck(id, channel);
+    if (cls == CHECK_NONE) return 0;
+    if (isIntClass(cls)) {
+        int v = MapToInt(*value);
+        const int result = checkInt(cls, v);
+        *value = v;
+        return result;
+    }
+    return checkDouble(selector, channel, cls, *value);
+}
+
+int MAP_CheckLimit(int selector, int id, int channel, int* value) {
+    const int cls = MAP_GetCheck(id, channel);
+    if (cls == CHECK_NONE) return 0;
+    if (isIntClass(cls)) return checkInt(cls, *value);
+    double v = *value;
+    const int result = checkDouble(selector, channel, cls, v);
+    *value = MapToInt(v);
+    return result;
+}
+
+int GetFlukeRange(double value, int channel, double* suggested, double* range, int* decimals) {
+    // A NaN has no range; like a negative value it is treated as 0 and reported.
+    const bool invalid = value < 0 || std::isnan(value);
+    const double v = invalid ? 0 : value;
+    OutputRange chosen;
+    if (channel < 3) {
+        chosen = pick(kVoltageRanges, 2 * v + 5, {23, 5});
+    } else {
+        const int options = channel < MAP_FLUKE_OPTIONS ? flukeOptions[channel] : 0;
+        const double x = 2 * v;
+        if (x > 21 && (options & 0x01))
+            chosen = {80, 4};
+        else if (x > 21 && (options & 0x40))
+            chosen = {50, 4};
+        else
+            chosen = pick(kCurrentRanges, x, {0.25, 6});
+    }
+    if (range) *range = chosen.range;
+    if (decimals) *decimals = chosen.decimals;
+    if (suggested) *suggested = v >= chosen.range ? 0.9 * chosen.range : v;
+    return (invalid || v > chosen.range) ? 1 : 0;
+}

@@ -1,0 +1,73 @@
+// The swap store: the Harmonic and Flicker tabs take turns in one stretch of `user`.
+#include <cstring>
+
+#include "map/map_internal.h"
+
+namespace {
+
+constexpr int kHarmonicTab = 2;
+constexpr int kFlickerTab = 5;
+
+// The flicker fields have no variable ids, so the consistency pass never reaches them; values
+// from a file or from another model get the limits they will meet in the shared stretch.
+void checkFlickerFields() {
+    SwapStretch harmonic;
+    std::memcpy(&harmonic, MapStretchOf(user), MAP_SWAP_SIZE);
+    user.harm = user.flick;
+    std::memcpy(user.modDepth, user.flickDepth, sizeof user.modDepth);
+    user.modFrequency = user.flickFrequency;
+    static constexpr int kIds[] = {VAR_HARM_GROUP,     VAR_HARM_ON,   VAR_HARM_AMPLITUDE, VAR_HARM_PHASE,
+                                   VAR_HARM_FREQUENCY, VAR_MOD_DEPTH, VAR_MOD_FREQUENCY};
+    for (int id : kIds) MapRecheck(MAP_USER, id);
+    user.flick = user.harm;
+    std::memcpy(user.flickDepth, user.modDepth, sizeof user.flickDepth);
+    user.flickFrequency = user.modFrequency;
+    std::memcpy(MapStretchOf(user), &harmonic, MAP_SWAP_SIZE);
+}
+
+}  // namespace
+
+void SWAP_Copy(int direction) {
+    switch (direction) {
+        case 0:
+            std::memcpy(MapStretchOf(user), &flickCopy, MAP_SWAP_SIZE);
+            break;
+        case 1:
+            std::memcpy(MapStretchOf(user), &harmCopy, MAP_SWAP_SIZE);
+            break;
+        case 2:
+            std::memcpy(&flickCopy, MapStretchOf(user), MAP_SWAP_SIZE);
+            break;
+        case 3:
+            std::memcpy(&harmCopy, MapStretchOf(user), MAP_SWAP_SIZE);
+            break;
+        default:
+            break;
+    }
+}
+
+void SWAP_Init() {
+    checkFlickerFields();
+    SWAP_Copy(3);
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        for (int row = 0; row < MAP_HARMONICS; ++row) flickCopy.harmonic[row][ch] = 0;
+        flickCopy.modShape[ch] = 2;  // rectangular fluctuation
+        flickCopy.modDuty[ch] = 50;
+        flickCopy.modDepth[ch] = user.flickDepth[ch];
+        flickCopy.modGroup[ch] = user.flickGroup[ch];
+    }
+    flickCopy.modFrequency = user.flickFrequency;
+    flickCopy.harm = user.flick;
+    if (activeTab == kFlickerTab) SWAP_Copy(0);
+}
+
+void SWAP_Close() {
+    if (activeTab == kFlickerTab) SWAP_Copy(2);
+    if (activeTab != kHarmonicTab) SWAP_Copy(1);
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        user.flickDepth[ch] = flickCopy.modDepth[ch];
+        user.flickGroup[ch] = flickCopy.modGroup[ch];
+    }
+    user.flickFrequency = flickCopy.modFrequency;
+    user.flick = flickCopy.harm;
+}

@@ -1,0 +1,108 @@
+#include <cmath>
+#include <cstring>
+
+#include "map_fixture.h"
+
+using Copies = MapTest;
+
+TEST_F(Copies, LevelConversionRoundsToSixDecimals) {
+    struct Case {
+        int model;
+        double amplitude, level;
+        int fromUser;
+        double out;
+    };
+    const Case cases[] = {
+        {1, 230, 50, 1, 115},
+        {1, 230, 115, 0, 50},
+        {1, 0, 33, 0, 100},
+        {1, -5, 33, 0, 100},
+        {3, 230, 50, 1, 50},
+        {3, 230, 50, 0, 50},
+        {1, 100, 33.3333333333, 1, 33.333333},
+        {1, 3, 1, 0, 33.333333},
+        {1, 3, 2, 0, 66.666667},
+        {2, 1, 1e-7, 0, 0.00001},
+        {2, 1, 4e-7, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << " amplitude " << c.amplitude << " level "
+                                        << c.level << " fromUser " << c.fromUser);
+        model = c.model;
+        EXPECT_EQ(MAP_ConvertChange(c.amplitude, c.level, c.fromUser), c.out);
+    }
+    model = 1;
+    EXPECT_TRUE(std::isinf(MAP_ConvertChange(1e308, 1e308, 1)));
+    EXPECT_EQ(MAP_ConvertChange(1e300, 200, 1), 1e300 * 200 / 100);
+}
+
+TEST_F(Copies, WholeCopyConvertsTheDipLevel) {
+    model = 1;
+    MAP_ResetStructure(MAP_USER);
+    user.dip.amplitude[0] = 230;
+    user.dipAmplitude2[0] = 50;
+    user.dip.amplitude[1] = 100;
+    user.dipAmplitude2[1] = 33.3333333333;
+    user.unused = 77;
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+    EXPECT_EQ(device.dipAmplitude2[0], 115);
+    EXPECT_EQ(device.dipAmplitude2[1], 33.333333);
+    EXPECT_EQ(device.dipAmplitude2[3], 1);
+    EXPECT_EQ(device.unused, 77);
+    EXPECT_EQ(std::memcmp(&device, &user, offsetof(MapStructure, dipAmplitude2)), 0);
+
+    std::memset(&user, 0, sizeof user);
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    EXPECT_EQ(user.dipAmplitude2[0], 50);
+    EXPECT_EQ(user.dipAmplitude2[1], 33.333333);
+    EXPECT_EQ(user.dipAmplitude2[3], 100);
+
+    device.dip.amplitude[2] = 0;
+    device.dipAmplitude2[2] = 12;
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    EXPECT_EQ(user.dipAmplitude2[2], 100);
+
+    model = 3;
+    user.dipAmplitude2[0] = 42.1234567891;
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+    EXPECT_EQ(std::memcmp(&device, &user, sizeof user), 0);
+
+    MAP_Copy(MAP_USER, MAP_USER);  // the same copy: nothing to do, nothing converted
+    model = 1;
+    MAP_Copy(MAP_DEVICE, 5);
+    EXPECT_EQ(device.dipAmplitude2[0], 42.1234567891);
+}
+
+TEST_F(Copies, CompareIsByteForByte) {
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 0), 1);
+    user.ac.amplitude[0] = -0.0;
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 0), 2);
+    user.ac.amplitude[1] = 230;
+    device.ac.amplitude[1] = std::nextafter(230.0, 231.0);
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 1), 2);
+    user.ac.amplitude[2] = device.ac.amplitude[2] = NAN;
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 2), 1);
+    user.dipRepeat = 1;
+    EXPECT_EQ(MAP_Compare(VAR_DIP_REPEAT, 0), 2);
+    user.harmonic[0][0] = 80;
+    EXPECT_EQ(MAP_Compare(VAR_HARMONIC, 0), 1);  // the fundamental is never sent
+    user.harmonic[1][0] = 5;
+    EXPECT_EQ(MAP_Compare(VAR_HARMONIC + 1, 0), 2);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_TIME1, 3), 0);
+    EXPECT_EQ(MAP_Compare(300, 0), 0);
+    user.dc.group[0] = 9;  // both read as channel 0
+    device.dc.group[0] = -2;
+    EXPECT_EQ(MAP_Compare(VAR_DC_GROUP, 0), 1);
+}
+
+TEST_F(Copies, CompareConvertsTheDipLevelOutsideModel3) {
+    model = 1;
+    user.dip.amplitude[0] = 230;
+    user.dipAmplitude2[0] = 50;
+    device.dipAmplitude2[0] = 115;
+    EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 1);
+    model = 3;
+    EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 2);
+    device.dipAmplitude2[0] = 50;
+    EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 1);
+}

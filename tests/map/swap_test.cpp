@@ -1,0 +1,142 @@
+#include <cmath>
+#include <cstring>
+
+#include "map_fixture.h"
+
+namespace {
+
+bool stretchEquals(const MapStructure& m, const SwapStretch& s) {
+    return std::memcmp(reinterpret_cast<const unsigned char*>(&m) + MAP_SWAP_OFFSET, &s, MAP_SWAP_SIZE) == 0;
+}
+
+SwapStretch stretchOf(const MapStructure& m) {
+    SwapStretch s;
+    std::memcpy(&s, reinterpret_cast<const unsigned char*>(&m) + MAP_SWAP_OFFSET, MAP_SWAP_SIZE);
+    return s;
+}
+
+// What the tab sheets' callback does on a change of tab.
+void ChangeTab(int to) {
+    if (activeTab == 2) SWAP_Copy(3);
+    if (activeTab == 5) SWAP_Copy(2);
+    if (to == 2) SWAP_Copy(1);
+    if (to == 5) SWAP_Copy(0);
+    activeTab = to;
+}
+
+class Swap : public MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        model = 1;
+        MAP_ResetStructure(MAP_USER);
+        // Recognisable harmonic contents in the shared stretch, flicker contents in their fields.
+        user.harm.amplitude[0] = 231;
+        user.harmonic[4][1] = 7;
+        user.harmonicPhase[4][1] = 45;
+        user.modDepth[2] = 12;
+        user.flick.amplitude[0] = 99;
+        user.flick.group[5] = 4;
+        user.flickDepth[2] = 21;
+        user.flickFrequency = 8.8;
+        user.flickGroup[1] = 3;
+    }
+};
+
+}  // namespace
+
+TEST_F(Swap, InitBuildsTheFlickerContents) {
+    const SwapStretch harmonic = stretchOf(user);
+    flickCopy.harmonicPhase[3][3] = 17;  // kept as it was
+    SWAP_Init();
+    EXPECT_EQ(std::memcmp(&harmCopy, &harmonic, sizeof harmonic), 0);
+    EXPECT_TRUE(stretchEquals(user, harmonic));  // not on the flicker tab: user unchanged
+    EXPECT_EQ(flickCopy.harm.amplitude[0], 99);
+    EXPECT_EQ(flickCopy.harm.group[5], 4);
+    EXPECT_EQ(flickCopy.modDepth[2], 21);
+    EXPECT_EQ(flickCopy.modFrequency, 8.8);
+    EXPECT_EQ(flickCopy.modGroup[1], 3);
+    EXPECT_EQ(flickCopy.harmonicPhase[3][3], 17);
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        EXPECT_EQ(flickCopy.modShape[ch], 2);
+        EXPECT_EQ(flickCopy.modDuty[ch], 50);
+        for (int row = 0; row < MAP_HARMONICS; ++row) EXPECT_EQ(flickCopy.harmonic[row][ch], 0);
+    }
+}
+
+TEST_F(Swap, InitOnTheFlickerTabShowsTheFlickerContentsAtOnce) {
+    activeTab = 5;
+    SWAP_Init();
+    EXPECT_TRUE(stretchEquals(user, flickCopy));
+    EXPECT_EQ(user.harm.amplitude[0], 99);
+}
+
+TEST_F(Swap, InitFitsFlickerFieldsToTheModel) {
+    user.flickDepth[0] = 80;  // a depth the Fluke took, too deep here
+    user.flick.phase[1] = -90;
+    user.flick.group[2] = 12;
+    user.flickFrequency = NAN;
+    SWAP_Init();
+    EXPECT_EQ(flickCopy.modDepth[0], 30);
+    EXPECT_EQ(flickCopy.harm.phase[1], 270);
+    EXPECT_EQ(flickCopy.harm.group[2], 2);
+    EXPECT_EQ(flickCopy.modFrequency, 0.001);
+    EXPECT_EQ(user.harm.amplitude[0], 231);  // the harmonic contents are not touched
+}
+
+TEST_F(Swap, HarmonicToFlickerAndBackKeepsBothContents) {
+    activeTab = 2;
+    SWAP_Init();
+    const SwapStretch harmonic = stretchOf(user);
+
+    ChangeTab(5);
+    EXPECT_TRUE(stretchEquals(user, flickCopy));
+    EXPECT_EQ(user.modDepth[2], 21);
+    Set(MAP_USER, VAR_MOD_DEPTH, 2, 25);  // the flicker depth, edited on the flicker tab
+
+    ChangeTab(2);
+    EXPECT_TRUE(stretchEquals(user, harmonic));
+
+    ChangeTab(1);
+    ChangeTab(5);
+    EXPECT_EQ(user.modDepth[2], 25);
+    EXPECT_EQ(user.harm.amplitude[0], 99);
+}
+
+TEST_F(Swap, CloseFoldsTheFlickerContentsBack) {
+    activeTab = 2;
+    SWAP_Init();
+    const SwapStretch harmonic = stretchOf(user);
+    ChangeTab(5);
+    Set(MAP_USER, VAR_MOD_DEPTH, 2, 25);
+    Set(MAP_USER, VAR_MOD_FREQUENCY, 0, 4);
+    Set(MAP_USER, VAR_HARM_AMPLITUDE, 0, 55);
+    ChangeTab(1);
+
+    SWAP_Close();
+    EXPECT_TRUE(stretchEquals(user, harmonic));
+    EXPECT_EQ(user.flickDepth[2], 25);
+    EXPECT_EQ(user.flickFrequency, 4);
+    EXPECT_EQ(user.flick.amplitude[0], 55);
+    EXPECT_EQ(user.flickGroup[1], 3);
+}
+
+TEST_F(Swap, CloseOnTheFlickerTabParksItsEditsFirst) {
+    activeTab = 5;
+    SWAP_Init();
+    Set(MAP_USER, VAR_MOD_DEPTH, 2, 26);
+    SWAP_Close();
+    EXPECT_EQ(user.flickDepth[2], 26);
+    EXPECT_EQ(user.harm.amplitude[0], 231);
+}
+
+TEST_F(Swap, UnknownDirectionDoesNothing) {
+    SWAP_Init();
+    MapStructure before;
+    std::memcpy(&before, &user, sizeof user);
+    const SwapStretch h = harmCopy, f = flickCopy;
+    for (int direction : {-1, 4, 99}) SWAP_Copy(direction);
+    EXPECT_EQ(std::memcmp(&before, &user, sizeof user), 0);
+    EXPECT_EQ(std::memcmp(&h, &harmCopy, sizeof h), 0);
+    EXPECT_EQ(std::memcmp(&f, &flickCopy, sizeof f), 0);
+}
