@@ -1,0 +1,64 @@
+#pragma once
+// The operator's preferences: one fixed record, read from "config.bin" at start-up and written
+// back at exit. The file is the record's image, sixteen 32-bit little-endian integers.
+#include <cstdint>
+
+enum ConfigLanguage : std::int32_t {
+    LANGUAGE_CZECH = 1,
+    LANGUAGE_ENGLISH = 3,
+    LANGUAGE_CHINESE = 9,
+};
+
+constexpr int CONFIG_CHANNELS = 6;
+constexpr int CONFIG_FILE_SIZE = 64;
+constexpr const char* CONFIG_FILE_NAME = "config.bin";
+
+// Colours are red * 65536 + green * 256 + blue.
+struct ConfigRecord {
+    std::int32_t channelColor[CONFIG_CHANNELS];  // U1, U2, U3, I1, I2, I3
+    std::int32_t language;                       // ConfigLanguage; anything else: not chosen yet
+    std::int32_t reserved[2];                    // kept 0 in the file
+    std::int32_t plotStyle;                      // 0 thin line, 5 fat line
+    std::int32_t gridColor;
+    std::int32_t interfaceType;  // 0 GPIB, 1 RS-232
+    std::int32_t gpibAddress;
+    std::int32_t comPort;
+    std::int32_t baudRate;
+    std::int32_t syncMode;
+};
+static_assert(sizeof(ConfigRecord) == CONFIG_FILE_SIZE, "config.bin is the record's image");
+
+extern ConfigRecord config;
+
+constexpr std::int32_t ConfigRgb(int red, int green, int blue) {
+    return red * 65536 + green * 256 + blue;
+}
+
+// The factory record: no language chosen yet, so start-up asks for one.
+constexpr ConfigRecord ConfigDefaults() {
+    ConfigRecord r{};
+    r.channelColor[0] = ConfigRgb(102, 0, 0);
+    r.channelColor[1] = ConfigRgb(79, 117, 0);
+    r.channelColor[2] = ConfigRgb(0, 51, 153);
+    r.channelColor[3] = ConfigRgb(242, 0, 0);
+    r.channelColor[4] = ConfigRgb(123, 183, 0);
+    r.channelColor[5] = ConfigRgb(6, 87, 255);
+    r.language = 0;
+    r.plotStyle = 0;
+    r.gridColor = ConfigRgb(128, 128, 128);
+    r.interfaceType = 0;
+    r.gpibAddress = 2;
+    r.comPort = 1;
+    r.baudRate = 9600;
+    r.syncMode = 0;
+    return r;
+}
+
+// Defaults first; then, when "config.bin" in the working directory is exactly 64 bytes, its values
+// unchanged. A file of any other size is ignored silently; one that cannot be read is reported
+// (text 21) and the defaults stay.
+void LoadConfig();
+
+// Writes the record to "config.bin" atomically, so the previous file survives a failed write; a
+// failure is reported (text 22).
+void SaveConfig();

@@ -1,0 +1,120 @@
+#include "i18n/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/config.h"
+
+namespace {
+
+bool IsValidUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        if (c >= 0x80) {
+            if ((c & 0xE0) == 0xC0)
+                extra = 1;
+            else if ((c & 0xF0) == 0xE0)
+                extra = 2;
+            else if ((c & 0xF8) == 0xF0)
+                extra = 3;
+            else
+                return false;
+        }
+        if (s.size() - i <= extra) return false;
+        for (std::size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+TEST(TextCatalogue, IdsOutsideTheTableAndUnknownLanguagesGiveEmptyText) {
+    for (int language : {0, 1, 2, 3, 9, 10, -1}) {
+        for (int id : {0, 153, -1, 100000})
+            EXPECT_STREQ(GetTextIn(language, id), "") << language << "/" << id;
+    }
+    for (int language : {0, 2, 4, 8}) {
+        for (int id = 1; id <= TEXT_COUNT; ++id) EXPECT_STREQ(GetTextIn(language, id), "") << language;
+    }
+}
+
+TEST(TextCatalogue, EveryTextExistsInEveryLanguageExceptTheDocumentedGaps) {
+    for (int id = 1; id <= TEXT_COUNT; ++id) {
+        const std::string en = GetTextIn(LANGUAGE_ENGLISH, id);
+        const std::string cs = GetTextIn(LANGUAGE_CZECH, id);
+        const std::string zh = GetTextIn(LANGUAGE_CHINESE, id);
+        const bool hasEnglish = id != 56 && id != 72 && id != 73;
+        EXPECT_EQ(!en.empty(), hasEnglish) << id;
+        EXPECT_EQ(!cs.empty(), hasEnglish) << id;
+        EXPECT_EQ(!zh.empty(), (hasEnglish && id != 19) || id == 56) << id;
+        for (const std::string& s : {en, cs, zh}) EXPECT_TRUE(IsValidUtf8(s)) << id;
+    }
+}
+
+TEST(TextCatalogue, TellingRowsAreExact) {
+    struct Row {
+        int id;
+        const char* czech;
+        const char* english;
+        const char* chinese;
+    };
+    const Row rows[] = {
+        {3, "IMPULSY", "DIP / SWELL", "骤降/骤升"},
+        {14, "Kalibrátor výkonu nebyl nalezen!", "Power calibrator not found!", "未发现Q417"},
+        {19, "--- Nepoužito ---", "--- Empty ---", ""},
+        {21, "Soubor nelze otevřít:", "Could not open the file:", "无法打开文件："},
+        {29, "Četnost změn / min", "Change rate", "变化率"},
+        {50, "Kalibrátor", "Calibrator", "Calibrator"},
+        {51, "Řídící počítač", "Computer", "Computer"},
+        {56, "", "", "输入值"},
+        {68, "Fáze [°]", "Phase [°]", "相位 [°]"},
+        {70, "Orvanta", "Orvanta", "Orvanta"},
+        {84, "Impulsní mód", "Dip / Swell", "骤降 / 骤升"},
+        {109, "Flicker [Pst]", "Flicker Serverity [Pst]", "Pst"},
+        {126, "°", "°", "DEG"},
+        {148, "Stálé", "Free Run", "Free Run"},
+        {152, "Některé harmonické nelze na přístroji nastavit", "Harmonic settings out of range",
+         "Harmonic settings out of range"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_STREQ(GetTextIn(LANGUAGE_CZECH, r.id), r.czech) << r.id;
+        EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, r.id), r.english) << r.id;
+        EXPECT_STREQ(GetTextIn(LANGUAGE_CHINESE, r.id), r.chinese) << r.id;
+    }
+}
+
+// The control events read prefixes, units and the LA/LE markers back from the screen, so these
+// must not change with the language (the degree sign alone differs).
+TEST(TextCatalogue, SymbolsAreTheSameInEveryLanguage) {
+    for (int id = 110; id <= 139; ++id) {
+        if (id == 126) continue;
+        EXPECT_STREQ(GetTextIn(LANGUAGE_CZECH, id), GetTextIn(LANGUAGE_ENGLISH, id)) << id;
+        EXPECT_STREQ(GetTextIn(LANGUAGE_CHINESE, id), GetTextIn(LANGUAGE_ENGLISH, id)) << id;
+    }
+    EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, 119), "m");
+    EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, 138), "LA");
+}
+
+TEST(TextCatalogue, GetTextFollowsTheConfiguredLanguage) {
+    const ConfigRecord saved = config;
+    const struct {
+        int language;
+        const char* text35;
+    } cases[] = {{LANGUAGE_CZECH, "Čeština"},
+                 {LANGUAGE_ENGLISH, "Czech"},
+                 {LANGUAGE_CHINESE, "捷克语"},
+                 {0, ""},
+                 {2, ""}};
+    for (const auto& c : cases) {
+        config.language = c.language;
+        EXPECT_STREQ(GetText(35), c.text35) << c.language;
+        EXPECT_STREQ(GetText(0), "");
+        EXPECT_STREQ(GetText(153), "");
+    }
+    config = saved;
+}
+
+}  // namespace
