@@ -1,0 +1,142 @@
+#pragma once
+// A simulated three-phase power calibrator as the program sees it over GPIB or RS-232: the command
+// language of one model, the state behind it, fitted units and options, an error queue, a log of
+// every message received, and faults that act on the answers a Link delivers.
+// All members are thread-safe: a pty or TCP endpoint may serve the instrument while a test looks on.
+#include <array>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// A fault acts on what the instrument's Links deliver. One-shot faults act once and are gone; persistent ones
+// act on every answer (or, for Disconnect, once) until clearFaults().
+struct Fault {
+    enum class Kind {
+        Delay,       // the answer arrives delayMs after the query
+        NoAnswer,    // a query is executed but its answer never comes
+        LateAnswer,  // like Delay, meant to outlast the controller's time-out: it waits for the next read
+        Garbage,     // the answer is replaced by bytes (default: NUL, 0xFF and random bytes, then "\n")
+        Cut,         // the first half of the answer, no terminator
+        Endless,     // bytes keep coming, without terminator, until the controller sends again
+        Disconnect,  // the line dies once afterCommands more messages were executed (0: at once)
+    };
+    Kind kind = Kind::Delay;
+    int delayMs = 0;        // Delay, LateAnswer
+    std::string bytes;      // Garbage: the bytes to send instead of the answer (empty: the default)
+    int afterCommands = 0;  // Disconnect: messages still executed before the line goes dead
+    bool persistent = false;
+
+    static Fault delay(int ms) { return Make(Kind::Delay, ms); }
+    static Fault late(int ms) { return Make(Kind::LateAnswer, ms); }
+    static Fault noAnswer() { return Make(Kind::NoAnswer); }
+    static Fault garbage(std::string bytes = {}) {
+        Fault f = Make(Kind::Garbage);
+        f.bytes = std::move(bytes);
+        return f;
+    }
+    static Fault cut() { return Make(Kind::Cut); }
+    static Fault endless() { return Make(Kind::Endless); }
+    static Fault disconnectAfter(int messages) {
+        Fault f = Make(Kind::Disconnect);
+        f.afterCommands = messages;
+        return f;
+    }
+    // The same fault on every answer until cleared.
+    Fault always() const {
+        Fault f = *this;
+        f.persistent = true;
+        return f;
+    }
+
+private:
+    static Fault Make(Kind kind, int ms = 0) {
+        Fault f;
+        f.kind = kind;
+        f.delayMs = ms;
+        return f;
+    }
+};
+
+class Instrument {
+public:
+    // "Q417", "F6003", "F6100" or "F6105"; nullptr for anything else.
+    static std::shared_ptr<Instrument> Create(const std::string& model);
+    static std::vector<std::string> Models();
+
+    ~Instrument();
+    Instrument(const Instrument&) = delete;
+    Instrument& operator=(const Instrument&) = delete;
+
+    const std::string& model() const { return model_; }
+    int harmonicCount() const { return harmonics_; }
+
+    // One complete program message without its terminator: executes it and returns the answer of a
+    // query (without terminator), or nothing for a set or a message in error. Faults are not applied
+    // here; a Link applies them. Everything received is logged.
+    std::optional<std::string> execute(const std::string& message);
+
+    // Fitted output units per phase 0..2 (voltage and current of a phase go together); all fitted
+    // by default. A message addressed to an absent unit queues -241 and changes nothing.
+    void setPhaseFitted(int phase, bool fitted);
+    bool phaseFitted(int phase) const;
+    // Option words of a 6100/6105 in *OPT? order: P1 V, P1 I, P2 V, P2 I, P3 V, P3 I, N V, N I
+    // (bit 0: 80 A option, bit 6: 50 A option on a current unit).
+    void setOptions(const std::array<int, 8>& options);
+    std::array<int, 8> options() const;
+
+    // Every message received, in order, exactly as sent (terminator stripped).
+    std::vector<std::string> log() const;
+    void clearLog();
+
+    // State behind the commands, by property name (see docs/instruments/); for tests.
+    std::optional<double> number(const std::string& property) const;
+    std::optional<std::string> text(const std::string& property) const;
+    // Every property with its answer text, to compare a whole state.
+    std::map<std::string, std::string> snapshot() const;
+    // The SCPI error queue as SYST:ERR? would answer it, oldest first; not consumed.
+    std::vector<std::string> errors() const;
+    // Not 0 when the harmonic content of a fitted channel is beyond what the output can produce.
+    int harmonicOverRange() const;
+    // Back to the power-on state (*RST plus an empty error queue); fitted units, options, log and
+    // faults stay.
+    void reset();
+
+    void injectFault(const Fault& fault);
+    void clearFaults();
+    // The line is dead: a Disconnect fault fired. reconnect() plugs the instrument back in.
+    bool disconnected() const;
+    void reconnect();
+
+    // For Links. admitMessage() is asked before each message: false once the line is dead (a
+    // Disconnect fault ran out; that message is not executed). takeAnswerFault() gives the fault that
+    // acts on the answer just produced, consumed when one-shot.
+    bool admitMessage();
+    std::optional<Fault> takeAnswerFault();
+
+private:
+    Instrument(std::string model, int harmonics);
+    struct State;
+    std::unique_ptr<State> s_;
+    mutable std::mutex mutex_;
+    std::string model_;
+    int harmonics_;
+};
+
+// The in-process bench: the instruments that answer at a GPIB address or a COM port number (one
+// table for both), shared by the driver's built-in transport and the tests. An address is served on
+// first use by a fresh instrument of the bench model (F6100 unless set).
+std::shared_ptr<Instrument> BenchShared(int address);
+Instrument& Bench(int address);
+// Puts a fresh instrument of this model at the address; an unknown model leaves the address as it was
+// and returns the instrument there.
+Instrument& PlaceOnBench(int address, const std::string& model);
+void SetBenchModel(const std::string& model);
+// Empties the bench and sets the bench model back to F6100.
+void ResetBench();
+
+}  // namespace sim
