@@ -1,0 +1,251 @@
+// The DD_ functions: handles, the command file, the time-out and the choice of transport.
+#include "platform/ddriver/ddriver.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/ddriver/command_file.h"
+#include "platform/ddriver/device.h"
+#include "platform/ddriver/ini_text.h"
+#include "platform/ddriver/linux_gpib.h"
+#include "platform/ddriver/program_dir.h"
+#include "platform/ddriver/prologix.h"
+#include "platform/ddriver/serial_stream.h"
+#include "platform/ddriver/settings.h"
+#include "platform/ddriver/status.h"
+#include "platform/ddriver/traffic_log.h"
+
+using namespace ddriver;
+
+namespace {
+
+constexpr int kMaxTimeoutTenths = 36000;  // an hour; anything longer is a typing error
+
+struct Driver {
+    std::mutex mutex;
+    std::map<int, std::unique_ptr<Device>> devices;
+    int nextHandle = 0;
+    std::optional<CommandFile> commands;
+    int timeoutTenths = 10;
+};
+
+// Never destroyed: a handle left open at exit must not be torn down after Qt has gone.
+Driver& driver() {
+    static auto* d = new Driver;
+    return *d;
+}
+
+Deadline deadlineFromNow(const Driver& d) {
+    return Clock::now() + std::chrono::milliseconds(static_cast<long long>(d.timeoutTenths) * 100);
+}
+
+const std::string& terminatorOf(const Driver& d) {
+    static const std::string lineFeed = "\n";
+    return d.commands ? d.commands->terminator() : lineFeed;
+}
+
+Device* deviceOf(Driver& d, int handle) {
+    const auto it = d.devices.find(handle);
+    return it == d.devices.end() ? nullptr : it->second.get();
+}
+
+int registerDevice(Driver& d, std::unique_ptr<Device> device, int* handle) {
+    const int h = d.nextHandle++;
+    if (d.nextHandle < 0) d.nextHandle = 0;
+    d.devices[h] = std::move(device);
+    *handle = h;
+    return status::kOk;
+}
+
+// The settings are read at every open, so an edited ddriver.ini counts from the next connection.
+bool loadSettings(Settings* settings, const char* what) {
+    std::string error;
+    if (!LoadSettings(settings, &error)) {
+        LogTraffic("DRIVER", Direction::Event, std::string(what) + ": ddriver.ini: " + error);
+        return false;
+    }
+    if (!settings->log.empty() && !TrafficLogOpen()) OpenTrafficLog(settings->log);
+    return true;
+}
+
+int openFailed(const std::string& what, const std::string& error, int code = status::kOpenFailed) {
+    LogTraffic("DRIVER", Direction::Event, what + ": " + error);
+    return code;
+}
+
+void copyAnswer(const std::string& answer, char* buffer, std::size_t size) {
+    // Cut to the caller's buffer, always terminated; bytes such as NUL or 0xFF pass as they came.
+    const std::size_t n = std::min(answer.size(), size - 1);
+    std::memcpy(buffer, answer.data(), n);
+    buffer[n] = '\0';
+}
+
+int query(int handle, const std::string& text, char* buffer, std::size_t size) {
+    Driver& d = driver();
+    Device* device = deviceOf(d, handle);
+    if (!device) return status::kBadHandle;
+    std::string answer;
+    const int s = device->query(text, terminatorOf(d), deadlineFromNow(d), &answer);
+    // Even a cut-off answer is handed over: the caller's buffer never holds stale text.
+    copyAnswer(answer, buffer, size);
+    return s;
+}
+
+}  // namespace
+
+int DD_init_gpib(int address, int* handle) {
+    if (!handle) return status::kBadArgument;
+    *handle = -1;
+    if (address < 0 || address > 30) return status::kBadArgument;
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    Settings settings;
+    if (!loadSettings(&settings, "GPIB open")) return status::kSettings;
+    const Route route = settings.gpibRoute(address);
+    const std::string what = "GPIB open at " + std::to_string(address);
+    std::string error;
+    std::unique_ptr<Device> device;
+    switch (route.kind) {
+        case Route::Kind::LinuxGpib: {
+            int s = status::kOpenFailed;
+            device = OpenLinuxGpibDevice(route.board, address, d.timeoutTenths * 100, &s, &error);
+            if (!device) return openFailed(what, error, s);
+            break;
+        }
+        case Route::Kind::PrologixSerial:
+        case Route::Kind::PrologixTcp:
+            device = OpenPrologixDevice(route, address, deadlineFromNow(d), &error);
+            break;
+        case Route::Kind::Sim:
+            device = OpenSimDevice(address, route.target, /*gpib=*/true, &error);
+            break;
+        case Route::Kind::Serial:
+            error = "a serial port cannot serve a GPIB address";
+            break;
+    }
+    if (!device) return openFailed(what, error);
+    return registerDevice(d, std::move(device), handle);
+}
+
+int DD_init_rs232(int port, int baud, double timeoutSeconds, int parity, int dataBits, int stopBits,
+                  int ctsMode, int xMode, int /*eolMode: the command file's terminator ends every message*/,
+                  int* handle) {
+    if (!handle) return status::kBadArgument;
+    *handle = -1;
+    SerialLine line{{}, baud, parity, dataBits, stopBits, ctsMode != 0, xMode != 0};
+    if (port < 1 || !ValidSerialLine(line) || !(timeoutSeconds >= 0.0) ||
+        timeoutSeconds * 10 > kMaxTimeoutTenths)
+        return status::kBadArgument;
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    if (timeoutSeconds > 0.0)
+        d.timeoutTenths = std::max(1, static_cast<int>(std::lround(timeoutSeconds * 10)));
+    Settings settings;
+    if (!loadSettings(&settings, "RS-232 open")) return status::kSettings;
+    const Route route = settings.rs232Route(port);
+    const std::string what = "COM" + std::to_string(port) + " open";
+    std::string error;
+    std::unique_ptr<Device> device;
+    if (route.kind == Route::Kind::Sim) {
+        device = OpenSimDevice(port, route.target, /*gpib=*/false, &error);
+    } else {
+        line.device = route.target;
+        std::unique_ptr<Stream> stream = OpenSerialStream(line, "COM" + std::to_string(port), &error);
+        if (stream) device = MakeStreamDevice(std::move(stream));
+    }
+    if (!device) return openFailed(what, error);
+    return registerDevice(d, std::move(device), handle);
+}
+
+int DD_driver_file(const char* fileName) {
+    if (!fileName || !*fileName) return status::kBadArgument;
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    // A file that cannot be used leaves no commands at all: the old model's texts must not go out
+    // to a new instrument.
+    d.commands.reset();
+    const std::string path = FindProgramFile(fileName);
+    std::string text;
+    if (path.empty() || !ReadTextFile(path, &text)) {
+        LogTraffic("DRIVER", Direction::Event, std::string("command file not found: ") + fileName);
+        return status::kFileError;
+    }
+    CommandFile file;
+    if (!file.parse(text)) {
+        LogTraffic("DRIVER", Direction::Event, "command file malformed: " + path);
+        return status::kFileError;
+    }
+    d.commands = std::move(file);
+    return status::kOk;
+}
+
+int DD_set(int handle, int command, const char* argument) {
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    Device* device = deviceOf(d, handle);
+    if (!device) return status::kBadHandle;
+    if (!d.commands) return status::kNoCommand;
+    const std::optional<std::string> text = d.commands->setText(command, argument ? argument : "");
+    if (!text) return status::kNoCommand;
+    return device->send(*text, terminatorOf(d), deadlineFromNow(d));
+}
+
+int DD_set2(int handle, int /*command*/, const char* text) {
+    if (!text) return status::kBadArgument;
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    Device* device = deviceOf(d, handle);
+    if (!device) return status::kBadHandle;
+    return device->send(text, terminatorOf(d), deadlineFromNow(d));
+}
+
+int DD_get(int handle, int command, char* buffer, std::size_t size) {
+    if (!buffer || size == 0) return status::kBadArgument;
+    buffer[0] = '\0';
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    if (!deviceOf(d, handle)) return status::kBadHandle;
+    if (!d.commands) return status::kNoCommand;
+    const std::optional<std::string> text = d.commands->queryText(command);
+    if (!text) return status::kNoCommand;
+    return query(handle, *text, buffer, size);
+}
+
+int DD_get2(int handle, int /*command*/, const char* queryText, char* buffer, std::size_t size) {
+    if (!buffer || size == 0) return status::kBadArgument;
+    buffer[0] = '\0';
+    if (!queryText) return status::kBadArgument;
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    return query(handle, queryText, buffer, size);
+}
+
+int DD_timeout(int tenths) {
+    if (tenths < 1 || tenths > kMaxTimeoutTenths) return status::kBadArgument;
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    d.timeoutTenths = tenths;
+    return status::kOk;
+}
+
+int DD_close(int handle) {
+    Driver& d = driver();
+    std::unique_ptr<Device> device;
+    {
+        std::lock_guard lock(d.mutex);
+        const auto it = d.devices.find(handle);
+        if (it == d.devices.end()) return status::kOk;
+        device = std::move(it->second);
+        d.devices.erase(it);
+    }
+    return status::kOk;
+}
+
+int DD_log(const char* path) {
+    return OpenTrafficLog(path ? path : "") ? status::kOk : status::kFileError;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The driver's own settings (ddriver.ini): which transport serves each GPIB address and each COM
+// port, and an optional traffic log. The format is described in README.md.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ddriver {
+
+struct Route {
+    enum class Kind { LinuxGpib, PrologixSerial, PrologixTcp, Serial, Sim };
+    Kind kind = Kind::Serial;
+    std::string target;  // device path, host[:port] or simulated model; may be empty
+    int board = 0;       // linux-gpib board index
+};
+
+struct Settings {
+    std::map<int, Route> gpib;
+    std::map<int, Route> rs232;
+    std::optional<Route> gpibDefault;
+    std::optional<Route> rs232Default;
+    std::string log;  // traffic log path; empty for none
+
+    // False with a reason in *error when the text is not a valid settings file.
+    bool parse(std::string_view text, std::string* error);
+
+    // Without a line for it, an address is served by linux-gpib board 0 and COM n by the system's
+    // n-th serial port.
+    Route gpibRoute(int address) const;
+    Route rs232Route(int port) const;
+};
+
+// The system device of COM port n: /dev/ttyS(n-1) on Linux, COMn on Windows.
+std::string DefaultSerialDevice(int port);
+
+// Reads ddriver.ini from the working directory, else from beside the program; the defaults when
+// there is none. False with *error when a file exists but cannot be used.
+bool LoadSettings(Settings* settings, std::string* error);
+
+// Makes LoadSettings use this text instead of any file (for tests and tools that set up their own
+// bench); std::nullopt goes back to the files.
+void UseSettingsText(std::optional<std::string> text);
+
+}  // namespace ddriver

@@ -1,0 +1,65 @@
+#include "sim/endpoints/endpoint.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace sim {
+
+EndpointLog::EndpointLog(const std::string& path) : path_(path) {
+    if (!path.empty()) file_ = std::fopen(path.c_str(), "ab");
+}
+
+EndpointLog::~EndpointLog() {
+    if (file_) std::fclose(file_);
+}
+
+void EndpointLog::write(char direction, std::string_view bytes) {
+    if (!file_) return;
+    std::string text;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (direction == '!' || (c >= 0x20 && c < 0x7F && c != '\\')) {
+            text += ch;
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else if (c == '\\') {
+            text += "\\\\";
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            text += hex;
+        }
+    }
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t secs = std::chrono::system_clock::to_time_t(now);
+    const int ms = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &secs);
+#else
+    localtime_r(&secs, &local);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::lock_guard lock(mutex_);
+    std::fprintf(file_, "%s.%03d %c %s\n", stamp, ms, direction, text.c_str());
+    std::fflush(file_);
+}
+
+LinePacer::LinePacer(int baud) {
+    if (baud > 0) {
+        byteTime_ = std::chrono::nanoseconds(10'000'000'000LL / baud);
+        chunk_ = std::max<std::size_t>(1, static_cast<std::size_t>(baud / 10 / 1000));
+    }
+}
+
+std::chrono::steady_clock::time_point LinePacer::finish(std::size_t n) {
+    const auto now = std::chrono::steady_clock::now();
+    free_ = std::max(free_, now) + byteTime_ * static_cast<long long>(n);
+    return free_;
+}
+
+}  // namespace sim
