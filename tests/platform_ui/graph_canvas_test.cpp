@@ -1,0 +1,140 @@
+// Graphs, canvases and pictures: what was drawn can be read back.
+#include <QImage>
+#include <cstdio>
+#include <fstream>
+
+#include "test_panels.h"
+
+TEST_F(UiFixture, GraphHoldsThePlotsDrawn) {
+    std::vector<float> wave(1024);
+    for (int k = 0; k < 1024; ++k) wave[static_cast<std::size_t>(k)] = static_cast<float>(k % 7);
+    const int left =
+        PlotY(main_, M_GRAPH, wave.data(), 1024, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x660000);
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS);
+    const int right =
+        PlotY(main_, M_GRAPH, wave.data(), 1024, VAL_FAT_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0xF20000);
+    const double x[] = {0, 1, 2.5};
+    const double y[] = {1, 2, 3};
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+    const int xy = PlotXY(main_, M_GRAPH, x, y, 3, VAL_FAT_LINE, VAL_SOLID_SQUARE, VAL_SOLID, 1, VAL_WHITE);
+    const int point = PlotPoint(main_, M_GRAPH, 4, 50, VAL_SOLID_CIRCLE, VAL_RED);
+    for (int h : {left, right, xy, point}) EXPECT_GT(h, 0);
+
+    const auto plots = UiTest_Plots(main_, M_GRAPH);
+    ASSERT_EQ(plots.size(), 4u);
+    EXPECT_EQ(plots[0].color, 0x660000);
+    EXPECT_EQ(plots[0].style, VAL_THIN_LINE);
+    EXPECT_EQ(plots[0].yAxis, VAL_LEFT_YAXIS);
+    EXPECT_EQ(plots[0].y.size(), 1024u);
+    EXPECT_DOUBLE_EQ(plots[0].y[13], 6.0);
+    EXPECT_DOUBLE_EQ(plots[0].x[13], 13.0);
+    EXPECT_EQ(plots[1].style, VAL_FAT_LINE);
+    EXPECT_EQ(plots[1].yAxis, VAL_RIGHT_YAXIS);
+    EXPECT_EQ(plots[2].x, (std::vector<double>{0, 1, 2.5}));
+    EXPECT_EQ(plots[2].pointStyle, VAL_SOLID_SQUARE);
+    EXPECT_EQ(plots[3].y, (std::vector<double>{50}));
+
+    EXPECT_EQ(DeleteGraphPlot(main_, M_GRAPH, right, VAL_IMMEDIATE_DRAW), 0);
+    EXPECT_EQ(UiTest_Plots(main_, M_GRAPH).size(), 3u);
+    EXPECT_LT(DeleteGraphPlot(main_, M_GRAPH, right, VAL_IMMEDIATE_DRAW), 0);
+    EXPECT_EQ(DeleteGraphPlot(main_, M_GRAPH, -1, VAL_IMMEDIATE_DRAW), 0);
+    EXPECT_TRUE(UiTest_Plots(main_, M_GRAPH).empty());
+}
+
+TEST_F(UiFixture, WithoutAutoRefreshPlotsShowOnlyAfterRefresh) {
+    const float bars[] = {0, 100, 3, 0.5f};
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_REFRESH_GRAPH, 0);
+    const int plot = PlotY(main_, M_GRAPH, bars, 4, VAL_VERTICAL_BAR, VAL_NO_POINT, VAL_SOLID, 1, 0xB4AAA0);
+    EXPECT_FALSE(UiTest_GraphShows(main_, M_GRAPH, plot));
+    RefreshGraph(main_, M_GRAPH);
+    EXPECT_TRUE(UiTest_GraphShows(main_, M_GRAPH, plot));
+    EXPECT_EQ(UiTest_Plots(main_, M_GRAPH)[0].style, VAL_VERTICAL_BAR);
+}
+
+TEST_F(UiFixture, GraphAxesNamesRangesAndGain) {
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_XNAME, "Time [ms]");
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_YNAME, "Voltage [V]");
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS);
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_YNAME, "Current [A]");
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_XAXIS_GAIN, 0.02);
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_GRID_COLOR, VAL_DK_GRAY);
+    std::string name;
+    GetCtrlAttribute(main_, M_GRAPH, ATTR_YNAME, name);
+    EXPECT_EQ(name, "Current [A]");
+    SetCtrlAttribute(main_, M_GRAPH, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+    GetCtrlAttribute(main_, M_GRAPH, ATTR_YNAME, name);
+    EXPECT_EQ(name, "Voltage [V]");
+    GetCtrlAttribute(main_, M_GRAPH, ATTR_XNAME, name);
+    EXPECT_EQ(name, "Time [ms]");
+    double gain = 0;
+    int grid = 0;
+    GetCtrlAttribute(main_, M_GRAPH, ATTR_XAXIS_GAIN, &gain);
+    GetCtrlAttribute(main_, M_GRAPH, ATTR_GRID_COLOR, &grid);
+    EXPECT_DOUBLE_EQ(gain, 0.02);
+    EXPECT_EQ(grid, VAL_DK_GRAY);
+    EXPECT_EQ(SetAxisScalingMode(main_, M_GRAPH, VAL_XAXIS, VAL_MANUAL, 0, 1000), 0);
+    EXPECT_LT(SetAxisScalingMode(main_, M_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, 5, 4), 0);
+    EXPECT_EQ(SetAxisScalingMode(main_, M_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, 0, 0), 0)
+        << "an empty range widens";
+    EXPECT_LT(SetCtrlAttribute(main_, M_GRAPH, ATTR_ACTIVE_YAXIS, 3), 0);
+    EXPECT_LT(SetCtrlAttribute(main_, M_GRAPH, ATTR_XAXIS_GAIN, 0.0), 0);
+}
+
+TEST_F(UiFixture, CanvasKeepsWhatWasDrawn) {
+    SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_COLOR, VAL_WHITE);
+    SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_FILL_COLOR, VAL_BLACK);
+    CanvasDrawOval(main_, M_CANVAS, MakeRect(5, 5, 200, 200), VAL_DRAW_INTERIOR_AND_FRAME);
+    SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_FILL_COLOR, VAL_TRANSPARENT);
+    SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_COLOR, 0x660000);
+    SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_WIDTH, 2);
+    CanvasDrawLine(main_, M_CANVAS, MakePoint(105, 105), MakePoint(191, 155));
+    SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_WIDTH, 1);
+    CanvasDrawRect(main_, M_CANVAS, MakeRect(2, 98, 15, 15), VAL_DRAW_FRAME_AND_INTERIOR);
+    CanvasDrawText(main_, M_CANVAS, "U1", "NIAppMetaFont", MakeRect(2, 98, 15, 15), VAL_CENTER);
+
+    const auto ops = UiTest_CanvasOps(main_, M_CANVAS);
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[0].kind, UiTestCanvasOp::Oval);
+    EXPECT_EQ(ops[0].fillColor, VAL_BLACK);
+    EXPECT_EQ(ops[0].penColor, VAL_WHITE);
+    EXPECT_EQ((std::vector<int>{ops[0].x1, ops[0].y1, ops[0].x2, ops[0].y2}),
+              (std::vector<int>{5, 5, 200, 200}));
+    EXPECT_EQ(ops[1].kind, UiTestCanvasOp::Line);
+    EXPECT_EQ(ops[1].penWidth, 2);
+    EXPECT_EQ((std::vector<int>{ops[1].x2, ops[1].y2}), (std::vector<int>{191, 155}));
+    EXPECT_EQ(ops[2].fillColor, VAL_TRANSPARENT);
+    EXPECT_EQ(ops[2].penWidth, 1);
+    EXPECT_EQ(ops[3].text, "U1");
+    EXPECT_EQ(ops[3].alignment, VAL_CENTER);
+
+    // The drawing survives a repaint.
+    const std::string path = ::testing::TempDir() + "ui_canvas.png";
+    ASSERT_EQ(SavePanelImage(main_, path.c_str()), 0);
+    QImage image(QString::fromStdString(path));
+    EXPECT_EQ(image.pixelColor(10 + 105, 210 + 150).rgb() & 0xFFFFFF, 0u) << "inside the black disc";
+    std::remove(path.c_str());
+
+    CanvasClear(main_, M_CANVAS, VAL_ENTIRE_OBJECT);
+    EXPECT_TRUE(UiTest_CanvasOps(main_, M_CANVAS).empty());
+    EXPECT_LT(SetCtrlAttribute(main_, M_CANVAS, ATTR_PEN_WIDTH, 0), 0);
+}
+
+TEST_F(UiFixture, PictureShowsAnImageFileOrNothing) {
+    const std::string good = ::testing::TempDir() + "ui_sync.bmp";
+    const std::string bad = ::testing::TempDir() + "ui_garbage.bmp";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(good), "BMP"));
+    std::ofstream(bad) << "BM not really a bitmap";
+
+    EXPECT_EQ(DisplayImageFile(main_, M_PIC, good.c_str()), 0);
+    std::string shown;
+    GetCtrlAttribute(main_, M_PIC, ATTR_IMAGE_FILE, shown);
+    EXPECT_EQ(shown, good);
+    EXPECT_EQ(DisplayImageFile(main_, M_PIC, bad.c_str()), UIE_FILE);
+    EXPECT_EQ(DisplayImageFile(main_, M_PIC, ""), 0);
+    GetCtrlAttribute(main_, M_PIC, ATTR_IMAGE_FILE, shown);
+    EXPECT_EQ(shown, "");
+    std::remove(good.c_str());
+    std::remove(bad.c_str());
+}
