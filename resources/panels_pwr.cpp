@@ -55,7 +55,7 @@ constexpr CtrlDef ChannelFrame(int id, const char* name, int row, int color) {
     return {id, name, CtrlKind::TextMsg, "", kFrameX, row, kFrameW, kFrameH, nullptr, {}, CF_NONE, color};
 }
 constexpr CtrlDef ChannelName(int id, const char* name, const char* text, int row) {
-    return {id, name, CtrlKind::TextMsg, text, kNameX, row + 4, kNameW, 20, nullptr, {}, CF_BOLD};
+    return {id, name, CtrlKind::TextMsg, text, kNameX, row + 4, kNameW, 20, nullptr, {}, CF_BOLD, 0xFFFFFF};
 }
 constexpr CtrlDef OnOff(int id, const char* name, int row) {
     return {id, name, CtrlKind::CheckBox, "", kChkX, row + 4, 20, 20, kUpdate};

@@ -1,0 +1,25 @@
+#include "i18n/language.h"
+
+#include "i18n/text.h"
+#include "platform/ui/easytab.h"
+#include "shell/config.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool knownLanguage(int language) { return language == 1 || language == 3 || language == 9; }
+
+}  // namespace
+
+int SelectLanguage() {
+    // Until the language dialog exists a first start runs in English.
+    if (!knownLanguage(config.language)) config.language = 3;
+    return 1;
+}
+
+void SetLanguage() {
+    const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
+    for (int tab = 0; tab < 6; ++tab) {
+        EasyTab_SetTabAttribute(mainHandle, tabCtrl, sheets[tab], ATTR_EASY_TAB_LABEL_TEXT, GetText(80 + tab));
+    }
+}

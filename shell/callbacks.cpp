@@ -1,0 +1,75 @@
+#include <array>
+#include <string>
+
+#include "editors/editors.h"
+#include "map/map.h"
+#include "instrument/instrument.h"
+#include "platform/desktop/desktop.h"
+#include "shell/config.h"
+#include "shell/later.h"
+#include "shell/shell.h"
+#include "view/view.h"
+
+int GetTab(int panel) {
+    const std::array<int, 6> sheets = {powerdcHandle, poweracHandle, harmonicHandle,
+                                       interHandle,   dipHandle,     flickHandle};
+    if (panel < 0) return -1;
+    for (int tab = 0; tab < static_cast<int>(sheets.size()); ++tab) {
+        if (sheets[tab] == panel) return tab;
+    }
+    return -1;
+}
+
+int QuitCB(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) QuitUserInterface(0);
+    return 0;
+}
+
+int HelpCB(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    const char* file = "Orvanta_EN.pdf";
+    if (config.language == 1) file = "Orvanta_CZ.pdf";
+    if (config.language == 9) file = "Orvanta_CH.pdf";
+    // A missing manual shows nothing: the operator sees that no viewer opened.
+    OpenDocument(GetProjectDir() + "/" + file);
+    return 0;
+}
+
+int UpdateCB(int panel, int control, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) MAP_Event(panel, control);
+    return 0;
+}
+
+int ActivateCB(int panel, int event, void*, int, int) {
+    if (event != EVENT_TAB_CHANGED) return 0;
+    const int tab = GetTab(panel);
+    if (tab < 0 || tab == activeTab) return 0;  // the sheet being left, or no sheet at all
+    // The harmonic and flicker sheets share one stretch of `user`: park the old sheet's contents
+    // before the new sheet's contents are brought in.
+    if (activeTab == 2) SWAP_Copy(3);
+    if (activeTab == 5) SWAP_Copy(2);
+    if (tab == 2) SWAP_Copy(1);
+    if (tab == 5) SWAP_Copy(0);
+    activeTab = tab;
+    MAP_Activate(tab);
+    return 0;
+}
+
+std::span<const UirCallback> ShellCallbacks() {
+    static const UirCallback table[] = {
+        {"QuitCB", QuitCB},
+        {"HelpCB", HelpCB},
+        {"UpdateCB", UpdateCB},
+        {"OpenCB", OpenCB},
+        {"PresetCB", PresetCB},
+        {"OptionsCB", OptionsCB},
+        {"ActivateCB", nullptr, ActivateCB},
+        {"HarmonicCB", HarmonicCB},
+        {"SelectHarmonicCB", SelectHarmonicCB},
+        {"ModulationCB", ModulationCB},
+        {"RampCB", RampCB},
+        {"InterharmonicCB", InterharmonicCB},
+        {"FlickerCB", FlickerCB},
+    };
+    return table;
+}

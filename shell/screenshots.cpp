@@ -1,0 +1,77 @@
+// orvanta-screenshots DIR: a PNG of every panel in every language, taken offscreen, for looking at
+// the program without a display. Runs the real start-up in a scratch folder.
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "i18n/language.h"
+#include "platform/ui/easytab.h"
+#include "platform/ui/uir.h"
+#include "resources/orvanta_uir.h"
+#include "shell/config.h"
+#include "shell/shell.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path out = fs::absolute(argv[1]);
+    const fs::path scratch = fs::temp_directory_path() / "orvanta-screenshots";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    fs::current_path(scratch);
+    if (StartUp(argc, argv) != 1) return 1;
+
+    const struct {
+        int code;
+        const char* name;
+    } languages[] = {{3, "en"}, {1, "cz"}, {9, "ch"}};
+    const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
+    const char* sheetNames[] = {"power_dc", "power_ac", "harmonic", "interharmonic", "dip_swell", "flicker"};
+
+    int failures = 0;
+    for (const auto& language : languages) {
+        config.language = language.code;
+        SetLanguage();
+        const fs::path dir = out / language.name;
+        fs::create_directories(dir);
+        auto save = [&](int panel, const std::string& name) {
+            const std::string path = (dir / (name + ".png")).string();
+            if (SavePanelImage(panel, path.c_str()) < 0) {
+                std::fprintf(stderr, "could not save %s\n", path.c_str());
+                ++failures;
+            }
+        };
+        for (int tab = 0; tab < 6; ++tab) {
+            EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheets[tab]);
+            save(mainHandle, std::string("main_") + sheetNames[tab]);
+        }
+        EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheets[0]);
+        const struct {
+            int handle;
+            const char* name;
+        } editors[] = {{editharmHandle, "edit_harmonic"}, {editmodHandle, "edit_modulation"},
+                       {editrampHandle, "edit_dip_swell"}, {editinterHandle, "edit_interharmonic"},
+                       {editflickHandle, "edit_flicker"}};
+        for (const auto& editor : editors) save(editor.handle, editor.name);
+        // The dialogs, loaded as they are when the program opens them.
+        for (const PanelDef& def : UirPanels()) {
+            if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
+                def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK) {
+                continue;
+            }
+            const int panel = LoadPanel(0, "Orvanta.uir", def.id);
+            std::string name = def.name;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            save(panel, "dialog_" + name);
+            DiscardPanel(panel);
+        }
+    }
+    fs::current_path(out);
+    fs::remove_all(scratch);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "map/map.h"
+#include "platform/ui/easytab.h"
+#include "platform/ui/uitest.h"
+#include "resources/orvanta_uir.h"
+#include "shell/config.h"
+#include "shell/shell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Starts the program as the operator would, in a data folder of its own.
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiTest_Reset();
+        previous = fs::current_path();
+        dir = fs::temp_directory_path() /
+              ("orvanta_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        activeTab = 0;
+        char arg0[] = "orvanta";
+        char* argv[] = {arg0, nullptr};
+        ASSERT_EQ(StartUp(1, argv), 1);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
+    int sheet(int tab) const {
+        const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
+        return sheets[tab];
+    }
+    fs::path previous, dir;
+};
+
+TEST_F(Shell, MainPanelShowsSixLabelledSheets) {
+    const char* labels[] = {"Power DC", "Power AC", "Harmonic", "Interharmonic", "Dip / Swell", "Flicker"};
+    int count = 0;
+    EasyTab_GetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_NUM_SHEETS, &count);
+    ASSERT_EQ(count, 6);
+    for (int tab = 0; tab < 6; ++tab) {
+        EXPECT_EQ(GetTab(sheet(tab)), tab);
+        EXPECT_EQ(UiTest_TabLabel(mainHandle, tabCtrl, tab), labels[tab]);
+    }
+    EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), 0);
+    EXPECT_EQ(activeTab, 0);
+}
+
+TEST_F(Shell, GetTabKnowsOnlyTheSheets) {
+    EXPECT_EQ(GetTab(mainHandle), -1);
+    EXPECT_EQ(GetTab(editharmHandle), -1);
+    EXPECT_EQ(GetTab(-1), -1);
+    EXPECT_EQ(GetTab(0), -1);
+}
+
+TEST_F(Shell, TabClicksFollowTheSheetAndIgnoreTheActiveOne) {
+    UiTest_ClickTab(mainHandle, tabCtrl, 3);
+    EXPECT_EQ(activeTab, 3);
+    EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), 3);
+    UiTest_ClickTab(mainHandle, tabCtrl, 3);
+    EXPECT_EQ(activeTab, 3);
+    UiTest_ClickTab(mainHandle, tabCtrl, 0);
+    EXPECT_EQ(activeTab, 0);
+}
+
+TEST_F(Shell, HarmonicAndFlickerSheetsKeepTheirOwnContents) {
+    const int thirdHarmonic = 35;
+    UiTest_ClickTab(mainHandle, tabCtrl, 2);
+    double harmonic = 7.5;
+    MAP_SetVariable(1, thirdHarmonic, 0, &harmonic);
+
+    UiTest_ClickTab(mainHandle, tabCtrl, 5);
+    double flicker = 0;
+    MAP_GetVariable(1, thirdHarmonic, 0, &flicker);
+    EXPECT_NE(flicker, 7.5);
+    double flickerEdit = 1.25;
+    MAP_SetVariable(1, thirdHarmonic, 0, &flickerEdit);
+
+    UiTest_ClickTab(mainHandle, tabCtrl, 3);
+    UiTest_ClickTab(mainHandle, tabCtrl, 2);
+    MAP_GetVariable(1, thirdHarmonic, 0, &harmonic);
+    EXPECT_EQ(harmonic, 7.5);
+
+    UiTest_ClickTab(mainHandle, tabCtrl, 5);
+    MAP_GetVariable(1, thirdHarmonic, 0, &flicker);
+    EXPECT_EQ(flicker, flickerEdit);
+}
+
+TEST_F(Shell, QuitEndsTheLoopAndShutdownSavesStateAndConfiguration) {
+    EXPECT_FALSE(fs::exists("device.bin"));
+    UiTest_Click(mainHandle, MAIN_CMD_QUIT);
+    EXPECT_EQ(RunUserInterface(), 0);
+    ShutDown();
+    EXPECT_EQ(fs::file_size("device.bin"), 10960u);
+    EXPECT_EQ(fs::file_size("config.bin"), 64u);
+}
+
+}  // namespace
