@@ -1,5 +1,6 @@
 // Limit checking: every value bound for a map copy is clamped to the connected model's limits.
 #include <cmath>
+#include <type_traits>
 #include <cstddef>
 
 #include "map/map_internal.h"
@@ -34,19 +35,8 @@ OutputRange pick(const RangeStep (&steps)[N], double x, OutputRange lowest) {
 }
 
 // Clamps into [lo, hi]; true when the value was replaced by a bound.
-bool clampInto(double& v, double lo, double hi) {
-    if (v < lo) {
-        v = lo;
-        return true;
-    }
-    if (v > hi) {
-        v = hi;
-        return true;
-    }
-    return false;
-}
-
-bool clampInto(int& v, int lo, int hi) {
+template <typename T>
+bool clampInto(T& v, std::type_identity_t<T> lo, std::type_identity_t<T> hi) {
     if (v < lo) {
         v = lo;
         return true;
