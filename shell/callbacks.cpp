@@ -20,6 +20,12 @@ int GetTab(int panel) {
     return -1;
 }
 
+const char* ManualFile(int language) {
+    if (language == 1) return "Orvanta_CZ.pdf";
+    if (language == 9) return "Orvanta_CH.pdf";
+    return "Orvanta_EN.pdf";
+}
+
 int QuitCB(int, int, int event, void*, int, int) {
     if (event == EVENT_COMMIT) QuitUserInterface(0);
     return 0;
@@ -27,11 +33,8 @@ int QuitCB(int, int, int event, void*, int, int) {
 
 int HelpCB(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    const char* file = "Orvanta_EN.pdf";
-    if (config.language == 1) file = "Orvanta_CZ.pdf";
-    if (config.language == 9) file = "Orvanta_CH.pdf";
     // A missing manual shows nothing: the operator sees that no viewer opened.
-    OpenDocument(GetProjectDir() + "/" + file);
+    OpenDocument(GetProjectDir() + "/" + ManualFile(config.language));
     return 0;
 }
 

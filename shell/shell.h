@@ -21,6 +21,9 @@ int StartUp(int argc, char* argv[]);
 // Saves the state, closes the instrument and saves the configuration.
 void ShutDown();
 
+// The operator's manual for a language code, a file beside the program.
+const char* ManualFile(int language);
+
 // Tab index 0..5 of a tab sheet's panel handle, -1 for any other handle.
 int GetTab(int panel);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "map/map.h"
+#include "platform/desktop/desktop.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
@@ -52,6 +53,17 @@ TEST_F(Shell, MainPanelShowsSixLabelledSheets) {
     }
     EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), 0);
     EXPECT_EQ(activeTab, 0);
+}
+
+TEST(Help, ManualFollowsTheLanguage) {
+    EXPECT_STREQ(ManualFile(1), "Orvanta_CZ.pdf");
+    EXPECT_STREQ(ManualFile(9), "Orvanta_CH.pdf");
+    EXPECT_STREQ(ManualFile(3), "Orvanta_EN.pdf");
+    EXPECT_STREQ(ManualFile(0), "Orvanta_EN.pdf");
+    // The build puts every manual beside the program.
+    for (const char* file : {"Orvanta_CZ.pdf", "Orvanta_CH.pdf", "Orvanta_EN.pdf"}) {
+        EXPECT_GT(fs::file_size(fs::path(GetProjectDir()) / file), 1000u) << file;
+    }
 }
 
 TEST_F(Shell, GetTabKnowsOnlyTheSheets) {
