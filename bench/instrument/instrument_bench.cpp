@@ -1,0 +1,136 @@
+// How long the full read of a connection takes over a 115200-baud line (the simulator paces both
+// directions), against the time its bytes alone need on such a line; and the CPU time one edit's
+// update cycle costs the program, with the simulated instrument in-process.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "instrument/instrument.h"
+#include "map/map.h"
+#include "platform/ddriver/ddriver.h"
+#include "platform/ddriver/settings.h"
+#include "sim/endpoints/pty_endpoint.h"
+#include "sim/instrument.h"
+
+namespace {
+
+constexpr int kBaud = 115200;
+constexpr int kPort = 9;
+const char* const kModels[] = {"Q417", "F6003", "F6100"};
+
+void startOffline() {
+    InstrumentHooks hooks;
+    hooks.delay = [](double) {};  // the connection's pauses are not part of what is measured
+    SetInstrumentHooks(hooks);
+    CloseInterface();
+    model = 0;
+    harmonic_count = 100;
+    for (int& u : enabledUnits) u = 1;
+    MAP_ResetStructure(MAP_USER);
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+}
+
+// Bytes each way of the messages the instrument received: what the line carried.
+double lineSeconds(sim::Instrument& instrument, const std::vector<std::string>& messages) {
+    std::size_t bytes = 0;
+    for (const std::string& m : messages) {
+        bytes += m.size() + 1;
+        if (m.back() == '?') bytes += instrument.execute(m).value_or("").size() + 1;
+    }
+    return static_cast<double>(bytes) * 10.0 / kBaud;
+}
+
+// Seconds the same queries take sent straight through the driver, without the program around them.
+double replay(const std::vector<std::string>& messages) {
+    char answer[1000];
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& m : messages) DD_get2(instrumentHandle, 0, m.c_str(), answer, sizeof answer);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FullReadOverPacedPty(benchmark::State& state) {
+    const char* simModel = kModels[state.range(0)];
+    state.SetLabel(simModel);
+    startOffline();
+    auto instrument = sim::Instrument::Create(simModel);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvanta_instr_bench";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "ttySIM").string();
+    sim::EndpointOptions options;
+    options.baud = kBaud;
+    std::string error;
+    auto pty = sim::PtyEndpoint::Start(instrument, path, options, &error);
+    if (!pty) {
+        state.SkipWithError(("no pseudo-terminal: " + error).c_str());
+        return;
+    }
+    ddriver::UseSettingsText("[rs232]\n" + std::to_string(kPort) + " = serial " + path + "\n");
+    const std::string connection = std::to_string(kPort) + "," + std::to_string(kBaud);
+    if (OpenInterface(INTERFACE_RS232, connection.c_str(), SYNC_NONE) != 1) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    double measured = 0, line = 0, replayed = 0;
+    for (auto _ : state) {
+        instrument->clearLog();
+        const auto start = std::chrono::steady_clock::now();
+        MAP_ReadDeviceAll();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        state.PauseTiming();
+        measured += took.count();
+        const std::vector<std::string> messages = instrument->log();
+        line += lineSeconds(*instrument, messages);
+        replayed += replay(messages);
+        state.ResumeTiming();
+    }
+    state.counters["line_s"] = benchmark::Counter(line, benchmark::Counter::kAvgIterations);
+    state.counters["ratio_to_line"] = line > 0 ? measured / line : 0;
+    // The same queries sent straight through the driver: what the line and driver cost by themselves.
+    state.counters["driver_ratio_to_line"] = line > 0 ? replayed / line : 0;
+    CloseInterface();
+    pty.reset();
+    ddriver::UseSettingsText(std::nullopt);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FullReadOverPacedPty)
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// One amplitude edit: compare the whole map, write, read back, confirm the output state.
+void BM_EditCycle(benchmark::State& state) {
+    const char* simModel = kModels[state.range(0)];
+    state.SetLabel(simModel);
+    startOffline();
+    sim::ResetBench();
+    ddriver::UseSettingsText("[gpib]\ndefault = sim\n");
+    sim::PlaceOnBench(kPort, simModel);
+    if (OpenInterface(INTERFACE_GPIB, std::to_string(kPort).c_str(), SYNC_NONE) != 1) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    sim::Instrument& instrument = sim::Bench(kPort);
+    double amplitude = 20;
+    long cycles = 0;
+    for (auto _ : state) {
+        if (++cycles % 1024 == 0) instrument.clearLog();  // the simulator keeps every message
+        amplitude = amplitude == 20 ? 21 : 20;
+        double v = amplitude;
+        MAP_SetVariable(MAP_USER, VAR_AC_AMPLITUDE, 1, &v);
+        MAP_UpdateDevice();
+    }
+    CloseInterface();
+    ddriver::UseSettingsText(std::nullopt);
+    sim::ResetBench();
+}
+BENCHMARK(BM_EditCycle)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,212 @@
+// Connection: open the line, identify the model, set it up and bring map and instrument into
+// agreement; close; reset.
+#include <charconv>
+#include <cstring>
+
+#include "i18n/message.h"
+#include "instrument/instrument_internal.h"
+#include "platform/ddriver/ddriver.h"
+
+namespace {
+
+constexpr int kTextNotFound = 14;  // "Power calibrator not found!"
+
+// Integers separated by commas (blanks allowed around them). False unless all `count` were read.
+bool readInts(const char* text, int* values, int count) {
+    const char* end = text + std::strlen(text);
+    const char* p = text;
+    for (int i = 0; i < count; ++i) {
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        if (p < end && *p == '+') ++p;
+        const auto result = std::from_chars(p, end, values[i]);
+        if (result.ec != std::errc{}) return false;
+        p = result.ptr;
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        if (i + 1 < count) {
+            if (p >= end || *p != ',') return false;
+            ++p;
+        }
+    }
+    return true;
+}
+
+int queryInts(int command, int* values, int count) {
+    char answer[kSetupAnswerSize];
+    answer[0] = '\0';
+    if (DD_get(instrumentHandle, command, answer, sizeof answer) != 0) return 0;
+    return readInts(answer, values, count) ? 1 : 0;
+}
+
+void setUnitsOfPhases(const int* phases) {
+    for (int p = 0; p < 3; ++p) enabledUnits[p] = enabledUnits[p + 3] = phases[p] != 0 ? 1 : 0;
+}
+
+void setUpQ417() {
+    DD_driver_file("DD_Q417.ini");
+    DD_set(instrumentHandle, 34, nullptr);
+    DD_set(instrumentHandle, 22, nullptr);
+    int overRange = 0;
+    if (queryInts(33, &overRange, 1) && overRange != 0) enableHarmonicPhase = 0;
+    // An answer that cannot be read leaves every unit taken as fitted.
+    int phases[3];
+    if (queryInts(25, phases, 3)) setUnitsOfPhases(phases);
+}
+
+void setUpF6003() {
+    DD_driver_file("DD_F6003.ini");
+    DD_set(instrumentHandle, 34, nullptr);
+    DD_set(instrumentHandle, 22, nullptr);
+    for (int& unit : enabledUnits) unit = 1;
+}
+
+void setUpF6100() {
+    DD_driver_file("DD_F6100.ini");
+    if (Hooks().dimTab) Hooks().dimTab(0, 1);  // a 6100/6105 has no DC output
+    DD_set(instrumentHandle, 22, nullptr);
+    int phases[3] = {1, 1, 1};
+    for (int p = 0; p < 3; ++p) {
+        int fitted = 1;
+        if (queryInts(600 + p, &fitted, 1)) phases[p] = fitted;
+    }
+    setUnitsOfPhases(phases);
+    int options[MAP_FLUKE_OPTIONS];
+    if (queryInts(25, options, MAP_FLUKE_OPTIONS)) {
+        static constexpr int order[MAP_FLUKE_OPTIONS] = {0, 3, 1, 4, 2, 5, 6, 7};
+        for (int i = 0; i < MAP_FLUKE_OPTIONS; ++i) flukeOptions[order[i]] = options[i];
+    }
+    if (Hooks().refreshModLabel) Hooks().refreshModLabel();
+}
+
+// Finds the model in the identification answer; -1 when it names none we know.
+int identify(const char* answer) {
+    if (std::strstr(answer, "Q417")) {
+        model = 1;
+        harmonic_count = 50;
+        enableHarmonicPhase = 1;
+        setUpQ417();
+    } else if (std::strstr(answer, "6003")) {
+        model = 2;
+        harmonic_count = 63;
+        enableHarmonicPhase = 1;
+        setUpF6003();
+    } else if (std::strstr(answer, "Fluke,6100") || std::strstr(answer, "Fluke,6105")) {
+        model = 3;
+        harmonic_count = 100;
+        enableHarmonicPhase = 1;
+        setUpF6100();
+    } else {
+        return -1;
+    }
+    return 0;
+}
+
+int open(int type, const char* connection) {
+    int numbers[2] = {0, 0};
+    if (!connection) return -1;
+    if (type == INTERFACE_GPIB) {
+        if (!readInts(connection, numbers, 1)) return -1;
+        return DD_init_gpib(numbers[0], &instrumentHandle);
+    }
+    if (type == INTERFACE_RS232) {
+        if (!readInts(connection, numbers, 2)) return -1;
+        return DD_init_rs232(numbers[0], numbers[1], 1.0, 0, 8, 1, 0, 0, 0, &instrumentHandle);
+    }
+    return -1;
+}
+
+void selectTab(int tab) {
+    if (Hooks().selectTab) {
+        Hooks().selectTab(tab);
+        return;
+    }
+    activeTab = tab;
+    MAP_Activate(tab);
+}
+
+}  // namespace
+
+int OpenInterface(int type, const char* connection, int sync) {
+    model = 0;
+    CloseInterface();
+    const InstrumentHooks& hooks = Hooks();
+
+    int status = open(type, connection);
+    if (status == 0) {
+        InstrumentDelay(1.0);
+        interfaceType = type;
+        DD_driver_file("DD_Q417.ini");
+        if (type == INTERFACE_RS232) DD_set(instrumentHandle, 0, "");
+        char answer[kSetupAnswerSize];
+        answer[0] = '\0';
+        status = DD_get(instrumentHandle, 0, answer, sizeof answer);
+        if (status == 0) {
+            status = identify(answer);
+            if (hooks.setupHarmonicCount) hooks.setupHarmonicCount();
+        }
+    }
+    // Fold the swap store back first: with the flicker sheet active the shared stretch holds the
+    // flicker contents, and rebuilding the store from it would overwrite the parked harmonics.
+    SWAP_Close();
+    MAP_CheckAll(MAP_USER);
+    SWAP_Init();
+
+    if (model != 0) {
+        if (hooks.disableControls) hooks.disableControls();
+        if (hooks.setColors) hooks.setColors();
+        online = 1;
+        if (hooks.connectLed) hooks.connectLed(2);
+        switch (sync) {
+            case SYNC_RESET:
+                MAP_ResetDevice();
+                MAP_Copy(MAP_DEVICE, MAP_USER);
+                SWAP_Init();
+                break;
+            case SYNC_CALIBRATOR:
+                MAP_ResetStructure(MAP_DEVICE);
+                MAP_ReadDeviceAll();
+                SWAP_Init();
+                if (model == 3) MAP_Unite();
+                break;
+            case SYNC_PC:
+                MAP_ResetDevice();
+                MAP_UpdateDevice();
+                break;
+            default:
+                break;
+        }
+        if (model == 3)
+            for (int k = 0; k < MAP_CHANNELS; ++k)
+                if (ChannelFitted(k)) DD_set(instrumentHandle, 609 + k, "ON");
+        if (hooks.showModelControls) hooks.showModelControls();
+        if (model == 3 && activeTab == 0)
+            selectTab(1);
+        else
+            MAP_Activate(activeTab);
+    }
+    if (status != 0) Message(kTextNotFound);
+    return status == 0 ? 1 : 0;
+}
+
+void CloseInterface() {
+    const InstrumentHooks& hooks = Hooks();
+    if (online && interfaceType == INTERFACE_RS232) DD_set(instrumentHandle, 30, "");
+    if (instrumentHandle >= 0) DD_close(instrumentHandle);
+    instrumentHandle = -1;
+    online = 0;
+    if (hooks.connectLed) hooks.connectLed(0);
+    for (int& unit : enabledUnits) unit = 1;
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    if (hooks.disableControls) hooks.disableControls();
+    if (hooks.setColors) hooks.setColors();
+    MAP_Activate(activeTab);
+}
+
+void MAP_ResetDevice() {
+    DD_set(instrumentHandle, 29, "");
+    InstrumentDelay(1.0);
+    DD_set(instrumentHandle, 23, "");
+    if (model == 3)
+        for (int k = 0; k < MAP_CHANNELS; ++k)
+            if (ChannelFitted(k)) DD_set(instrumentHandle, 226 + k, "0.0,10.0");
+    MAP_ResetStructure(MAP_DEVICE);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Talking to the calibrator: the command catalogue, the write and read paths of one variable, the
+// update cycle, the per-tab mode switch and the connection with model detection. Everything goes
+// through the DD_ functions; the screen is reached only through the hooks below.
+// Single-threaded: every function runs on the user-interface thread.
+
+// ---- Globals owned here --------------------------------------------------------------------------
+// (model, online, harmonic_count, enableHarmonicPhase, enabledUnits and flukeOptions live in map/.)
+extern int interfaceType;     // 0 GPIB, 1 RS-232: the interface of the last successful open
+extern int instrumentHandle;  // driver handle; -1 while no connection is open
+
+// Interface types of OpenInterface.
+inline constexpr int INTERFACE_GPIB = 0;
+inline constexpr int INTERFACE_RS232 = 1;
+
+// Synchronisation modes of OpenInterface.
+inline constexpr int SYNC_RESET = 0;       // reset instrument and map to the defaults
+inline constexpr int SYNC_CALIBRATOR = 1;  // take every setting from the instrument
+inline constexpr int SYNC_PC = 2;          // reset the instrument, then send the program's settings
+inline constexpr int SYNC_NONE = 3;        // leave both as they are
+
+// ---- Hooks into the higher layers ------------------------------------------------------------------
+// The shell installs these at start-up. A null hook is skipped, except where a fallback is named.
+struct InstrumentHooks {
+    void (*delay)(double seconds) = nullptr;         // a real pause; tests install an instant one
+    void (*waitCursor)(int on) = nullptr;            // show (1) or remove (0) the wait cursor
+    void (*progressVisible)(int visible) = nullptr;  // connect dialog's slide, only while it is open
+    void (*progress)(int percent) = nullptr;         // set the slide and let the screen redraw
+    // The main panel's OFF button (user output 0, then MAP_UpdateDevice). Fallback when null: the
+    // same two steps done here.
+    void (*outputOff)() = nullptr;
+    void (*refresh)(int what) = nullptr;            // rewrite the tab sheets from `device` (0)
+    void (*dimTab)(int tab, int dimmed) = nullptr;  // dim a tab sheet of the main panel
+    void (*connectLed)(int state) = nullptr;        // lamp: 0 dark, 2 green
+    void (*disableControls)() = nullptr;            // dim the controls of absent units
+    void (*setColors)() = nullptr;                  // channel colours
+    void (*showModelControls)() = nullptr;          // model-dependent controls
+    void (*setupHarmonicCount)() = nullptr;         // harmonic editor follows harmonic_count
+    void (*refreshModLabel)() = nullptr;            // modulation label of a 6100/6105
+    // Makes the tab sheet active as a tab change would (the shell's activation runs MAP_Activate).
+    // Fallback when null: activeTab = tab and MAP_Activate(tab).
+    void (*selectTab)(int tab) = nullptr;
+};
+
+// Installs the hooks and returns the ones installed before.
+InstrumentHooks SetInstrumentHooks(const InstrumentHooks& hooks);
+
+// ---- Command catalogue and write path -------------------------------------------------------------
+// The driver command of (id, ch) or -1; *type gets the argument type (0 whenever -1 is returned).
+int MAP_GetCommand(int id, int ch, int* type);
+// Sends (id, ch) of `user`. 1 when the instrument accepted it; 0 on failure or when nothing was sent.
+int MAP_WriteDevice(int id, int ch);
+
+// ---- Read path ---------------------------------------------------------------------------------
+// Queries (id, ch) and stores the answer in `device`. 1 when an answer was read and stored, else 0;
+// an answer without the expected number leaves `device` as it was.
+int MAP_ReadDevice(int id, int ch);
+// Reads every variable from the instrument, then copies `device` to `user`.
+void MAP_ReadDeviceAll();
+
+// ---- Update cycle ------------------------------------------------------------------------------
+// Sends every variable in which `user` differs from `device` and reads it back; offline, copies.
+void MAP_UpdateDevice();
+// Switches the output off and puts the instrument into the mode of tab sheet `tab` (0..5).
+void MAP_Activate(int tab);
+// Sends the single-valued dip, modulation and interharmonic settings again (to every fitted unit).
+void MAP_Unite();
+
+// ---- Connection ----------------------------------------------------------------------------------
+// type 0 GPIB ("address") or 1 RS-232 ("port,baud"); sync one of SYNC_*. 1 when a supported model
+// answered and the connection is set up, else 0 (the operator is told with text 14).
+int OpenInterface(int type, const char* connection, int sync);
+void CloseInterface();
+// Resets the instrument and `device` to the defaults.
+void MAP_ResetDevice();

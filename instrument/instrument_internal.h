@@ -1,0 +1,42 @@
+#pragma once
+// Helpers shared by the instrument files; not part of the interface.
+#include <cstddef>
+#include <string>
+
+#include "instrument/instrument.h"
+#include "map/map.h"
+
+// The installed hooks (never null pointers to the struct; members may be null).
+const InstrumentHooks& Hooks();
+// The pause the Parts ask for; instant when no delay hook is installed.
+void InstrumentDelay(double seconds);
+void InstrumentWaitCursor(int on);
+
+// A double as plain decimal text with a point, whatever the locale, and the fewest digits that read
+// back as the same double.
+std::string NumberText(double value);
+// The decimal number at the start of text (leading blanks skipped), read no further than `size`
+// bytes. It must end at the end of the text or at a blank, comma or semicolon. False when there is
+// none; *value is then untouched.
+bool ParseNumber(const char* text, std::size_t size, double* value);
+// 1 when text begins with prefix, compared without regard to case.
+bool BeginsWith(const char* text, const char* prefix);
+
+// Answer buffers: 1000 bytes for the read path and the update cycle, 200 for the connection.
+inline constexpr std::size_t kAnswerSize = 1000;
+inline constexpr std::size_t kSetupAnswerSize = 200;
+
+// The channel's number inside its kind: U1..U3 and I1..I3 both give 1..3.
+inline int PhaseNumber(int ch) {
+    return ch < 3 ? ch + 1 : ch - 2;
+}
+inline const char* KindWord(int ch) {
+    return ch < 3 ? "VOLT" : "CURR";
+}
+
+// harmonic_count bounded to the rows the record has.
+inline int HarmonicCount() {
+    return harmonic_count < 0 ? 0 : harmonic_count > MAP_HARMONICS ? MAP_HARMONICS : harmonic_count;
+}
+// A channel index whose output unit is fitted.
+bool ChannelFitted(int ch);

@@ -1,0 +1,153 @@
+// The read path: one query per variable, its answer read by the argument type and stored in `device`.
+#include <cstdio>
+#include <cstring>
+
+#include "instrument/instrument_internal.h"
+#include "platform/ddriver/ddriver.h"
+
+namespace {
+
+std::string harmonicQuery(const char* form, int ch, int n) {
+    char text[96];
+    std::snprintf(text, sizeof text, form, PhaseNumber(ch), n);
+    return text;
+}
+
+// The n-th (0-based) of the comma-separated numbers in answer.
+bool nthNumber(const char* answer, std::size_t size, int n, double* value) {
+    const char* end = answer + strnlen(answer, size);
+    const char* p = answer;
+    for (int i = 0; i < n; ++i) {
+        p = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
+        if (!p) return false;
+        ++p;
+    }
+    return ParseNumber(p, static_cast<std::size_t>(end - p), value);
+}
+
+// The number after a leading word and comma ("DEL,0.5"), the word compared without regard to case.
+bool numberAfter(const char* answer, std::size_t size, const char* word, double* value) {
+    const std::size_t length = std::strlen(word);
+    if (!BeginsWith(answer, word) || answer[length] != ',') return false;
+    return ParseNumber(answer + length + 1, size - length - 1, value);
+}
+
+// Words of the answer to an int variable. An answer that is none of the words the type knows is not
+// read as "off": the variable stays as it was and the read fails.
+bool readWord(int type, const char* a, int* value) {
+    struct Word {
+        const char* text;
+        int value;
+    };
+    auto match = [&](std::initializer_list<Word> words) {
+        for (const Word& w : words) {
+            if (BeginsWith(a, w.text)) {
+                *value = w.value;
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (type) {
+        case 1:
+            return match({{"ON", 1}, {"1", 1}, {"OFF", 0}, {"0", 0}});
+        case 3:
+            return match({{"REP", 1}, {"ONE", 0}});
+        case 4:
+            if (model == 3) return match({{"EONE", 1}, {"EREP", 2}, {"FREE", 0}});
+            return match({{"IN3", 1}, {"OFF", 0}});
+        case 11:
+            return match({{"SIN", 1}, {"RECT", 2}, {"OFF", 0}, {"SQU", 0}});
+        case 13:
+            if (model == 3) return match({{"PHAS", 1}, {"DEL", 0}});
+            return match({{"ON", 1}, {"1", 1}, {"OFF", 0}, {"0", 0}});
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int MAP_ReadDevice(int id, int ch) {
+    if (!ChannelFitted(ch)) return 0;
+    int type = 0;
+    const int command = MAP_GetCommand(id, ch, &type);
+    if (command < 0) return 0;
+
+    char answer[kAnswerSize];
+    answer[0] = '\0';
+    int status = -1;
+    const bool volt = ch < 3;
+    if (command == 238) {
+        const std::string query = harmonicQuery(
+            model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL?" : "PHAS%i:CURR:MHAR:HARM%i:AMPL?")
+                       : (volt ? "PHAR:VOLT%i:HARM%i?" : "PHAR:CURR%i:HARM%i?"),
+            ch, id - VAR_HARMONIC + 1);
+        status = DD_get2(instrumentHandle, 238, query.c_str(), answer, sizeof answer);
+    } else if (command == 239) {
+        const std::string query = harmonicQuery(
+            model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG?" : "PHAS%i:CURR:MHAR:HARM%i:PANG?")
+                       : (volt ? "PHAR:VOLT%i:HARM%i:PHAS?" : "PHAR:CURR%i:HARM%i:PHAS?"),
+            ch, id - VAR_HARMONIC_PHASE + 1);
+        status = DD_get2(instrumentHandle, 239, query.c_str(), answer, sizeof answer);
+    } else if (model == 3 && command == 125) {
+        // Each time has its own query; T1 shares its query with the start angle.
+        status = DD_get(instrumentHandle, id == VAR_DIP_TIME1 ? 130 : 142 + id - VAR_DIP_TIME2, answer,
+                        sizeof answer);
+    } else {
+        status = DD_get(instrumentHandle, command, answer, sizeof answer);
+    }
+    if (status != 0) return 0;
+    answer[sizeof answer - 1] = '\0';
+
+    if (MAP_IsIntVariable(id)) {
+        int value = 0;
+        if (type == 10) {
+            double number = 0;
+            if (!ParseNumber(answer, sizeof answer, &number) ||
+                number != static_cast<double>(static_cast<long long>(number)) || number < -2147483648.0 ||
+                number > 2147483647.0)
+                return 0;
+            value = static_cast<int>(number);
+        } else if (!readWord(type, answer, &value)) {
+            return 0;
+        }
+        MAP_SetVariable(MAP_DEVICE, id, ch, &value);
+        return 1;
+    }
+
+    double value = 0;
+    bool read = false;
+    if (type >= 5 && type <= 9) {
+        if (model == 3)
+            read = id == VAR_DIP_TIME1 ? numberAfter(answer, sizeof answer, "DEL", &value)
+                                       : ParseNumber(answer, sizeof answer, &value);
+        else
+            read = nthNumber(answer, sizeof answer, type - 5, &value);
+    } else if (model == 3 && id == VAR_MOD_FREQUENCY) {
+        read = nthNumber(answer, sizeof answer, 1, &value);
+    } else if (model == 3 && id == VAR_DIP_ANGLE) {
+        read = numberAfter(answer, sizeof answer, "PHAS", &value);
+    } else {
+        read = ParseNumber(answer, sizeof answer, &value);
+    }
+    if (!read) return 0;
+    MAP_SetVariable(MAP_DEVICE, id, ch, &value);
+    return 1;
+}
+
+void MAP_ReadDeviceAll() {
+    InstrumentWaitCursor(1);
+    const InstrumentHooks& hooks = Hooks();
+    if (hooks.progressVisible) hooks.progressVisible(1);
+    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            if (!MAP_Exist(id, ch)) break;
+            MAP_ReadDevice(id, ch);
+        }
+        if (hooks.progress) hooks.progress(100 * id / (MAP_LAST_ID + 1));
+    }
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    if (hooks.progressVisible) hooks.progressVisible(0);
+    InstrumentWaitCursor(0);
+}

@@ -1,0 +1,216 @@
+// The write path: one variable of `user` turned into the text its command expects, and sent.
+#include <cstdio>
+#include <string>
+
+#include "instrument/instrument_internal.h"
+#include "platform/ddriver/ddriver.h"
+
+namespace {
+
+double userDouble(int id, int ch) {
+    double v = 0;
+    MAP_GetVariable(MAP_USER, id, ch, &v);
+    return v;
+}
+
+int userInt(int id, int ch) {
+    int v = 0;
+    MAP_GetVariable(MAP_USER, id, ch, &v);
+    return v;
+}
+
+int send(int command, const std::string& text) {
+    return DD_set(instrumentHandle, command, text.c_str()) == 0 ? 1 : 0;
+}
+
+// The same command base + k to every fitted channel k, each with its own text; stops at the first
+// failure.
+template <typename TextOf>
+int sendToFitted(int base, TextOf textOf) {
+    for (int k = 0; k < MAP_CHANNELS; ++k) {
+        if (!ChannelFitted(k)) continue;
+        if (!send(base + k, textOf(k))) return 0;
+    }
+    return 1;
+}
+
+std::string dipTimes(int first, int last) {
+    std::string text;
+    for (int id = first; id <= last; ++id) {
+        if (!text.empty()) text += ',';
+        text += NumberText(userDouble(id, 0));
+    }
+    return text;
+}
+
+std::string harmonicHead(const char* form, int ch, int n) {
+    char text[96];
+    std::snprintf(text, sizeof text, form, PhaseNumber(ch), n);
+    return text;
+}
+
+std::string onOff(int v) {
+    return v ? "ON" : "OFF";
+}
+
+std::string inputText(int v) {
+    if (model == 3) return v == 1 ? "EONE" : v == 2 ? "EREP" : "FREE";
+    return v ? "IN3" : "OFF";
+}
+
+std::string shapeText(int v) {
+    return v == 1 ? "SIN" : v == 2 ? "RECT" : model == 3 ? "SQU" : "OFF";
+}
+
+// The type table for a single int-valued argument.
+std::string intText(int type, int v) {
+    switch (type) {
+        case 3:
+            return v ? "REP" : "ONE";
+        case 4:
+            return inputText(v);
+        case 10:
+            return std::to_string(v);
+        case 11:
+            return shapeText(v);
+        default:
+            return onOff(v);  // 1 and 13
+    }
+}
+
+int writeHarmonic(int id, int ch, double value) {
+    const int n = id - VAR_HARMONIC + 1;
+    if (n == 1) return 0;  // the fundamental is the channel's amplitude, never a harmonic
+    const bool volt = ch < 3;
+    std::string text;
+    if (model != 3) {
+        text = harmonicHead(volt ? "PHAR:VOLT%i:HARM%i " : "PHAR:CURR%i:HARM%i ", ch, n) + NumberText(value);
+        return DD_set2(instrumentHandle, 238, text.c_str()) == 0 ? 1 : 0;
+    }
+    if (value < 0.0001) {
+        text =
+            harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0" : "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0", ch, n);
+        if (DD_set2(instrumentHandle, 238, text.c_str()) != 0) return 0;
+        // A harmonic switched off has no phase either; only once the instrument took it.
+        double zero = 0;
+        MAP_SetVariable(MAP_DEVICE, id, ch, &zero);
+        zero = 0;
+        MAP_SetVariable(MAP_DEVICE, VAR_HARMONIC_PHASE + n - 1, ch, &zero);
+        return 1;
+    }
+    text = harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL " : "PHAS%i:CURR:MHAR:HARM%i:AMPL ", ch, n) +
+           NumberText(value);
+    return DD_set2(instrumentHandle, 238, text.c_str()) == 0 ? 1 : 0;
+}
+
+int writeHarmonicPhase(int id, int ch, double value) {
+    const int n = id - VAR_HARMONIC_PHASE + 1;
+    if (n == 1) return 0;
+    const bool volt = ch < 3;
+    const char* form = model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG " : "PHAS%i:CURR:MHAR:HARM%i:PANG ")
+                                  : (volt ? "PHAR:VOLT%i:HARM%i:PHAS " : "PHAR:CURR%i:HARM%i:PHAS ");
+    const std::string text = harmonicHead(form, ch, n) + NumberText(value);
+    return DD_set2(instrumentHandle, 239, text.c_str()) == 0 ? 1 : 0;
+}
+
+bool isAmplitude(int id) {
+    return id == VAR_DIP_AMPLITUDE || id == VAR_AC_AMPLITUDE || id == VAR_HARM_AMPLITUDE ||
+           id == VAR_INTER_AMPLITUDE;
+}
+
+bool isPhase(int id) {
+    return id == VAR_DIP_PHASE || id == VAR_AC_PHASE || id == VAR_HARM_PHASE || id == VAR_INTER_PHASE;
+}
+
+// Model 3's doubles: combined texts, loops over the fitted units, the range and the phase bracket.
+int writeFlukeDouble(int id, int ch, int command, double value) {
+    const std::string v = NumberText(value);
+    switch (id) {
+        case VAR_MOD_FREQUENCY:
+            return sendToFitted(226,
+                                [&](int k) { return NumberText(userDouble(VAR_MOD_DEPTH, k)) + "," + v; });
+        case VAR_MOD_DEPTH:
+            return send(command, v + "," + NumberText(userDouble(VAR_MOD_FREQUENCY, 0)));
+        case VAR_INTER_FREQUENCY2:
+            return sendToFitted(319, [&](int k) {
+                return "ON," + NumberText(userDouble(VAR_INTER_AMPLITUDE2, k)) + "," + v;
+            });
+        case VAR_INTER_AMPLITUDE2:
+            return send(command, "ON," + v + "," + NumberText(userDouble(VAR_INTER_FREQUENCY2, 0)));
+        case VAR_DIP_AMPLITUDE2:
+            return send(command, v + "," + dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5));
+        case VAR_DIP_ANGLE:
+            return send(command, "PHAS," + v);
+        default:
+            break;
+    }
+    if (isAmplitude(id)) {
+        double suggested = 0, range = 0;
+        GetFlukeRange(value, ch, &suggested, &range, nullptr);
+        send(603 + ch,
+             NumberText(suggested) + "," + NumberText(range));  // a refused range shows in the read-back
+        return send(command, v);
+    }
+    if (isPhase(id)) {
+        send(615 + ch, "ON");
+        const int result = send(command, v);
+        // On the harmonic sheet the adjustment stays on, so that the harmonics follow the phase.
+        if (activeTab != 2) send(615 + ch, "OFF");
+        return result;
+    }
+    return send(command, v);
+}
+
+// Model 3's dip/swell settings that every fitted unit holds a copy of.
+int writeFlukeDip(int type, int value) {
+    switch (type) {
+        case 4:
+            return sendToFitted(146, [&](int) { return inputText(value); });
+        case 10:
+            return sendToFitted(136, [&](int) { return std::to_string(value); });
+        case 13:
+            return sendToFitted(130, [&](int k) {
+                return value ? "PHAS," + NumberText(userDouble(VAR_DIP_ANGLE, k))
+                             : "DEL," + NumberText(userDouble(VAR_DIP_TIME1, 0));
+            });
+        default:
+            return 0;
+    }
+}
+
+int writeFlukeDipTime(int id) {
+    if (id == VAR_DIP_TIME1)
+        return sendToFitted(130, [&](int) { return "DEL," + NumberText(userDouble(id, 0)); });
+    const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
+    return sendToFitted(118,
+                        [&](int k) { return NumberText(userDouble(VAR_DIP_AMPLITUDE2, k)) + "," + times; });
+}
+
+}  // namespace
+
+int MAP_WriteDevice(int id, int ch) {
+    if (!ChannelFitted(ch)) return 0;
+    int type = 0;
+    int command = MAP_GetCommand(id, ch, &type);
+    // U1 is the phase reference of a 6100/6105; its phase cannot be set.
+    if (model == 3 && (command == 7 || command == 106 || command == 206 || command == 306)) command = -1;
+    if (command < 0) return 0;
+
+    if (command == 238) return writeHarmonic(id, ch, userDouble(id, ch));
+    if (command == 239) return writeHarmonicPhase(id, ch, userDouble(id, ch));
+
+    if (type >= 5 && type <= 9) {
+        if (model == 3) return writeFlukeDipTime(id);
+        return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
+    }
+    if (type == 2) {
+        double value = userDouble(id, ch);
+        if (model == 3) return writeFlukeDouble(id, ch, command, value);
+        // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
+        if (id == VAR_DIP_AMPLITUDE2) value = MAP_ConvertChange(userDouble(VAR_DIP_AMPLITUDE, ch), value, 1);
+        return send(command, NumberText(value));
+    }
+    const int value = userInt(id, ch);
+    if (model == 3 && (type == 4 || type == 10 || type == 13)) return writeFlukeDip(type, value);
+    return send(command, intText(type, value));
+}

@@ -1,0 +1,109 @@
+#pragma once
+// A simulated calibrator on the in-process bench, the program's globals back at their start values,
+// instant pauses, and the operator's messages captured.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "i18n/message.h"
+#include "instrument/instrument.h"
+#include "map/map.h"
+#include "platform/ddriver/ddriver.h"
+#include "platform/ddriver/settings.h"
+#include "sim/instrument.h"
+
+namespace insttest {
+
+inline constexpr int kAddress = 7;  // GPIB address and COM port number of the simulator
+
+inline std::vector<int> messages;
+inline int pauses = 0;  // tenths of a second the program asked to wait
+
+class Bench : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstrumentHooks hooks;
+        hooks.delay = [](double seconds) { pauses += static_cast<int>(seconds * 10 + 0.5); };
+        oldHooks_ = SetInstrumentHooks(hooks);
+        oldSink_ = SetMessageSink([](int id, const std::string&) { messages.push_back(id); });
+        ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
+        reset();
+    }
+
+    // Offline, a fresh bench, the map at the defaults: as the program starts.
+    void reset() {
+        CloseInterface();
+        DD_timeout(10);
+        sim::ResetBench();
+        messages.clear();
+        pauses = 0;
+        model = 0;
+        online = 0;
+        activeTab = 1;
+        harmonic_count = 100;
+        enableHarmonicPhase = 1;
+        for (int& u : enabledUnits) u = 1;
+        for (int& o : flukeOptions) o = 0;
+        MAP_ResetStructure(MAP_USER);
+        MAP_Copy(MAP_USER, MAP_DEVICE);
+    }
+
+    void TearDown() override {
+        reset();
+        SetInstrumentHooks(oldHooks_);
+        SetMessageSink(oldSink_);
+        ddriver::UseSettingsText(std::nullopt);
+    }
+
+    // Puts a fresh calibrator of this model ("Q417", "F6003", "F6100", "F6105") on the bench.
+    sim::Instrument& place(const std::string& simModel) { return sim::PlaceOnBench(kAddress, simModel); }
+    sim::Instrument& instrument() { return sim::Bench(kAddress); }
+
+    // Connects over GPIB to a fresh calibrator of this model, then forgets the traffic so far.
+    void connect(const std::string& simModel, int sync = SYNC_NONE) {
+        place(simModel);
+        open(sync);
+    }
+    // Same, to the calibrator the test put on the bench.
+    void open(int sync = SYNC_NONE) {
+        ASSERT_EQ(OpenInterface(INTERFACE_GPIB, std::to_string(kAddress).c_str(), sync), 1);
+        instrument().clearLog();
+    }
+
+    std::vector<std::string> traffic() const { return sim::Bench(kAddress).log(); }
+
+    // No command was refused or misunderstood.
+    void expectNoErrors() {
+        const std::vector<std::string> errors = instrument().errors();
+        for (const std::string& e : errors) EXPECT_EQ(e.rfind("0,", 0), 0u) << e;
+    }
+
+    static void setUser(int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
+    static void setUser(int id, int ch, int v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
+    static double deviceDouble(int id, int ch) {
+        double v = 0;
+        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
+        return v;
+    }
+    static int deviceInt(int id, int ch) {
+        int v = 0;
+        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
+        return v;
+    }
+
+    // Every (id, channel) of the map on which user and device differ, as "id/ch".
+    static std::vector<std::string> differences() {
+        std::vector<std::string> out;
+        for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id)
+            for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch)
+                if (MAP_Compare(id, ch) == 2) out.push_back(std::to_string(id) + "/" + std::to_string(ch));
+        return out;
+    }
+
+private:
+    InstrumentHooks oldHooks_;
+    MessageSink oldSink_ = nullptr;
+};
+
+}  // namespace insttest

@@ -1,0 +1,247 @@
+// Connecting, identifying the model, the synchronisation modes and disconnecting.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bench_fixture.h"
+
+namespace {
+
+using insttest::Bench;
+using Log = std::vector<std::string>;
+
+std::vector<int> dimmedTabs;
+
+class Connection : public Bench {
+protected:
+    void SetUp() override {
+        Bench::SetUp();
+        dimmedTabs.clear();
+        InstrumentHooks hooks = SetInstrumentHooks({});
+        hooks.dimTab = [](int tab, int dimmed) {
+            if (dimmed) dimmedTabs.push_back(tab);
+        };
+        SetInstrumentHooks(hooks);
+    }
+
+    // The operator's AC amplitude of U1, already mirrored as the offline program does.
+    void editOffline() {
+        setUser(VAR_AC_AMPLITUDE, 0, 42.0);
+        MAP_UpdateDevice();
+    }
+};
+
+const Log kQ417SetUp = {"*IDN?", "SYST:REM", "*CLS", "PHAR:LIM?", "SYST:UNIT?"};
+
+Log concat(Log a, const Log& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(Connection, SynchronisationModes) {
+    struct Case {
+        int sync;
+        Log traffic;
+        int pauses;  // tenths of a second
+        double amplitude;
+    } cases[] = {
+        {SYNC_RESET, concat(kQ417SetUp, {"*RST", "*CLS", "OUTP:STAT?", "PAC:VOLT1 10"}), 20, 10},
+        {SYNC_PC,
+         concat(kQ417SetUp,
+                {"*RST", "*CLS", "PAC:VOLT1 42", "PAC:VOLT1?", "OUTP:STAT?", "OUTP:STAT?", "PAC:VOLT1 42"}),
+         20, 42},
+        {SYNC_NONE, concat(kQ417SetUp, {"OUTP:STAT?", "PAC:VOLT1 42"}), 10, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sync);
+        reset();
+        place("Q417");
+        editOffline();
+        EXPECT_EQ(OpenInterface(INTERFACE_GPIB, "7", c.sync), 1);
+        EXPECT_EQ(traffic(), c.traffic);
+        EXPECT_EQ(insttest::pauses, c.pauses);
+        double amplitude = 0;
+        MAP_GetVariable(MAP_USER, VAR_AC_AMPLITUDE, 0, &amplitude);
+        EXPECT_EQ(amplitude, c.amplitude);
+        EXPECT_TRUE(differences().empty());
+        EXPECT_EQ(online, 1);
+        EXPECT_TRUE(insttest::messages.empty());
+        expectNoErrors();
+    }
+}
+
+TEST_F(Connection, ConnectingOnTheFlickerSheetKeepsTheParkedHarmonics) {
+    const int thirdHarmonic = VAR_HARMONIC + 2;
+    activeTab = 2;
+    setUser(thirdHarmonic, 0, 7.5);
+    SWAP_Copy(3);  // leave the harmonic sheet
+    SWAP_Copy(0);  // enter the flicker sheet
+    activeTab = 5;
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+
+    connect("Q417");
+
+    SWAP_Copy(2);  // leave the flicker sheet
+    SWAP_Copy(1);  // enter the harmonic sheet
+    double harmonic = 0;
+    MAP_GetVariable(MAP_USER, thirdHarmonic, 0, &harmonic);
+    EXPECT_EQ(harmonic, 7.5);
+}
+
+TEST_F(Connection, TakingTheSettingsFromTheInstrumentQueriesEveryVariableOnce) {
+    place("Q417").execute("PAC:VOLT1 33");
+    instrument().clearLog();
+    editOffline();
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_CALIBRATOR), 1);
+    const Log log = traffic();
+    ASSERT_GT(log.size(), kQ417SetUp.size() + 2);
+    EXPECT_EQ(Log(log.begin(), log.begin() + 5), kQ417SetUp);
+    EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"OUTP:STAT?", "PAC:VOLT1 33"}));
+    const Log reads(log.begin() + 5, log.end() - 2);
+    int expected = 0;
+    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id)
+        for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch)
+            if (MAP_GetCommand(id, ch, nullptr) >= 0) ++expected;
+    EXPECT_EQ(static_cast<int>(reads.size()), expected);
+    for (const std::string& r : reads) EXPECT_EQ(r.back(), '?') << r;
+    // Harmonic order 1 is read although it is never written.
+    EXPECT_NE(std::find(reads.begin(), reads.end(), "PHAR:VOLT1:HARM1?"), reads.end());
+    EXPECT_EQ(Log(reads.begin(), reads.begin() + 2), (Log{"PDC:VOLT1:STAT?", "PDC:VOLT2:STAT?"}));
+}
+
+TEST_F(Connection, Rs232SendsRemoteFirstAndLocalBeforeTheClose) {
+    place("Q417");
+    ASSERT_EQ(OpenInterface(INTERFACE_RS232, "7,115200", SYNC_NONE), 1);
+    Log log = traffic();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(Log(log.begin(), log.begin() + 2), (Log{"SYST:REM", "*IDN?"}));
+    EXPECT_EQ(interfaceType, INTERFACE_RS232);
+
+    // Connecting again closes the old connection first.
+    instrument().clearLog();
+    ASSERT_EQ(OpenInterface(INTERFACE_RS232, "7,115200", SYNC_NONE), 1);
+    log = traffic();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(Log(log.begin(), log.begin() + 3), (Log{"SYST:LOC", "SYST:REM", "*IDN?"}));
+
+    enabledUnits[4] = 0;
+    instrument().clearLog();
+    CloseInterface();
+    EXPECT_EQ(traffic(), Log{"SYST:LOC"});
+    EXPECT_EQ(instrumentHandle, -1);
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(model, 1);  // kept until the next connection
+    EXPECT_EQ(enabledUnits[4], 1);
+    CloseInterface();  // twice is harmless
+    EXPECT_EQ(traffic(), Log{"SYST:LOC"});
+}
+
+TEST_F(Connection, IdentificationDecidesTheModel) {
+    struct Case {
+        const char* bench;
+        const char* answer;  // empty: the simulator's own
+        int result, model, harmonics;
+    } cases[] = {
+        {"Q417", "", 1, 1, 50},
+        {"F6003", "", 1, 2, 63},
+        {"F6100", "", 1, 3, 100},
+        {"F6105", "", 1, 3, 100},
+        {"F6003", "SIM,6003,Fluke,6100\n", 1, 2, 63},
+        {"F6100", "fluke,6100A,1,1\n", 0, 0, 100},
+        {"F6100", "\n", 0, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bench) + " " + c.answer);
+        reset();
+        place(c.bench);
+        if (*c.answer) instrument().injectFault(sim::Fault::garbage(c.answer));
+        EXPECT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), c.result);
+        EXPECT_EQ(model, c.model);
+        EXPECT_EQ(harmonic_count, c.harmonics);
+        EXPECT_EQ(online, c.result);
+        EXPECT_EQ(insttest::messages, c.result ? std::vector<int>{} : std::vector<int>{14});
+        if (c.result) expectNoErrors();
+    }
+}
+
+TEST_F(Connection, OpenFailuresAreReported) {
+    struct Case {
+        int type;
+        const char* connection;
+    } cases[] = {{INTERFACE_GPIB, "x"}, {INTERFACE_GPIB, "31"}, {INTERFACE_RS232, "7"}, {2, "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connection);
+        reset();
+        EXPECT_EQ(OpenInterface(c.type, c.connection, SYNC_NONE), 0);
+        EXPECT_EQ(online, 0);
+        EXPECT_EQ(instrumentHandle, -1);
+        EXPECT_EQ(insttest::messages, std::vector<int>{14});
+    }
+}
+
+TEST_F(Connection, Q417ReportsItsUnitsAndTheHarmonicLimit) {
+    sim::Instrument& q = place("Q417");
+    q.setPhaseFitted(2, false);
+    q.execute("PHAR:VOLT1:HARM2 100");
+    q.execute("PHAR:VOLT1:HARM3 50");
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+    EXPECT_EQ(enableHarmonicPhase, 0);
+    EXPECT_EQ(std::vector<int>(enabledUnits, enabledUnits + 6), (std::vector<int>{1, 1, 0, 1, 1, 0}));
+}
+
+TEST_F(Connection, Model3ReportsUnitsAndOptionsAndLeavesTheDcSheet) {
+    sim::Instrument& f = place("F6100");
+    f.setPhaseFitted(1, false);
+    f.setOptions({1, 2, 3, 4, 5, 6, 7, 8});
+    activeTab = 0;
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_RESET), 1);
+    EXPECT_EQ(std::vector<int>(enabledUnits, enabledUnits + 6), (std::vector<int>{1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(std::vector<int>(flukeOptions, flukeOptions + 8), (std::vector<int>{1, 3, 5, 2, 4, 6, 7, 8}));
+    EXPECT_EQ(activeTab, 1);
+    EXPECT_EQ(dimmedTabs, std::vector<int>{0});
+    const Log log = traffic();
+    const Log setUp = {"*IDN?",
+                       "*CLS",
+                       "SOUR:PHAS1:FITT?",
+                       "SOUR:PHAS2:FITT?",
+                       "SOUR:PHAS3:FITT?",
+                       "*OPT?",
+                       "*RST",
+                       "*CLS",
+                       "SOUR:PHAS1:VOLT:FHAR:MOD 0.0,10.0",
+                       "SOUR:PHAS3:VOLT:FHAR:MOD 0.0,10.0",
+                       "SOUR:PHAS1:CURR:FHAR:MOD 0.0,10.0",
+                       "SOUR:PHAS3:CURR:FHAR:MOD 0.0,10.0",
+                       "SOUR:PHAS1:VOLT:ENAB ON",
+                       "SOUR:PHAS3:VOLT:ENAB ON",
+                       "SOUR:PHAS1:CURR:ENAB ON",
+                       "SOUR:PHAS3:CURR:ENAB ON",
+                       "OUTP:STAT?",
+                       "SOUR:PHAS1:VOLT:MODE SINE"};
+    ASSERT_GE(log.size(), setUp.size());
+    EXPECT_EQ(Log(log.begin(), log.begin() + static_cast<long>(setUp.size())), setUp);
+    expectNoErrors();
+}
+
+std::vector<int> cursor, slide, percent;
+
+TEST_F(Connection, AFullReadShowsItsProgressAndTheWaitCursor) {
+    cursor.clear();
+    slide.clear();
+    percent.clear();
+    InstrumentHooks hooks = SetInstrumentHooks({});
+    hooks.waitCursor = [](int on) { cursor.push_back(on); };
+    hooks.progressVisible = [](int visible) { slide.push_back(visible); };
+    hooks.progress = [](int p) { percent.push_back(p); };
+    SetInstrumentHooks(hooks);
+    place("Q417");
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_CALIBRATOR), 1);
+    EXPECT_EQ(slide, (std::vector<int>{1, 0}));
+    ASSERT_FALSE(cursor.empty());
+    for (std::size_t i = 0; i < cursor.size(); ++i) EXPECT_EQ(cursor[i], i % 2 == 0 ? 1 : 0);
+    ASSERT_FALSE(percent.empty());
+    EXPECT_TRUE(std::is_sorted(percent.begin(), percent.begin() + MAP_LAST_ID + 1));
+    EXPECT_EQ(percent[MAP_LAST_ID], 99);
+}
+
+}  // namespace

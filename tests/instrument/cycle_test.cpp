@@ -1,0 +1,199 @@
+// The update cycle and the per-tab mode switch against the simulated calibrators.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench_fixture.h"
+
+namespace {
+
+using insttest::Bench;
+using Log = std::vector<std::string>;
+
+class Cycle : public Bench {};
+
+TEST_F(Cycle, OfflineAnEditChangesBothCopiesAndSendsNothing) {
+    place("Q417");
+    setUser(VAR_AC_AMPLITUDE, 0, 42.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 0), 42.0);
+    EXPECT_TRUE(traffic().empty());
+}
+
+TEST_F(Cycle, OutputSwitchWaitsForTheInstrument) {
+    const std::filesystem::path logPath = std::filesystem::temp_directory_path() / "orvanta_instr_output.log";
+    std::filesystem::remove(logPath);
+    for (const char* m : {"Q417", "F6100"}) {
+        SCOPED_TRACE(m);
+        reset();
+        connect(m);
+        ASSERT_EQ(DD_log(logPath.string().c_str()), 0);
+        // The switch takes longer than the usual 1 s time-out; the confirming query must wait for it.
+        instrument().injectFault(sim::Fault::delay(1500));
+        setUser(VAR_OUTPUT, 0, 1);
+        insttest::pauses = 0;
+        MAP_UpdateDevice();
+        DD_log(nullptr);
+        EXPECT_EQ(traffic(), (Log{"OUTP:STAT ON", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}));
+        EXPECT_EQ(insttest::pauses, 10);
+        EXPECT_EQ(deviceInt(VAR_OUTPUT, 0), 1);
+        EXPECT_EQ(MAP_Compare(VAR_OUTPUT, 0), 1);
+        std::stringstream log;
+        log << std::ifstream(logPath).rdbuf();
+        EXPECT_EQ(log.str().find("time-out"), std::string::npos) << log.str();
+        // Afterwards the time-out is the usual one again.
+        instrument().injectFault(sim::Fault::delay(1500));
+        char answer[100];
+        EXPECT_NE(DD_get(instrumentHandle, 24, answer, sizeof answer), 0);
+        std::filesystem::remove(logPath);
+    }
+}
+
+TEST_F(Cycle, ActivateOutsideModel3WritesTheSheetsAmplitude) {
+    connect("Q417");
+    const char* expected[6] = {"PDC:VOLT1 10", "PAC:VOLT1 10",  "PHAR:VOLT1 10",
+                               "PIH:VOLT1 10", "PDIP:VOLT1 10", "PHAR:VOLT1 10"};
+    for (int tab = 0; tab < 6; ++tab) {
+        instrument().clearLog();
+        activeTab = tab;
+        MAP_Activate(tab);
+        EXPECT_EQ(traffic(), (Log{"OUTP:STAT?", expected[tab]})) << tab;
+    }
+    // A switched-on output goes off first.
+    setUser(VAR_OUTPUT, 0, 1);
+    MAP_UpdateDevice();
+    instrument().clearLog();
+    MAP_Activate(1);
+    EXPECT_EQ(traffic(), (Log{"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?", "PAC:VOLT1 10"}));
+    expectNoErrors();
+}
+
+// Model 3 with phase 1 only (U1 and I1 fitted), so that the per-unit lists stay short.
+TEST_F(Cycle, ActivateOnModel3SetsTheModeAndSendsTheSheetsSettings) {
+    place("F6100").setPhaseFitted(1, false);
+    instrument().setPhaseFitted(2, false);
+    open(SYNC_RESET);
+    const char* modes[6] = {"", "SINE", "MHAR", "IHAR", "DIPS", "FHAR"};
+    for (int tab = 0; tab < 6; ++tab) {
+        SCOPED_TRACE(tab);
+        instrument().clearLog();
+        activeTab = tab;
+        MAP_Activate(tab);
+        Log expected = {"OUTP:STAT?"};
+        if (tab != 0) {
+            const std::string mode = modes[tab];
+            // The harmonic sheet leaves the phase adjustment on.
+            const bool adjustOff = tab != 2;
+            expected.insert(
+                expected.end(),
+                {"SOUR:PHAS1:VOLT:MODE " + mode, "SOUR:PHAS1:CURR:MODE " + mode,
+                 "SOUR:PHAS1:VOLT:RANG 120,360", "SOUR:PHAS1:VOLT:AMPL 120", "SOUR:PHAS1:VOLT:AMPL?",
+                 "SOUR:PHAS1:CURR:RANG 0.5,1", "SOUR:PHAS1:CURR:AMPL 0.5", "SOUR:PHAS1:CURR:AMPL?",
+                 "SOUR:PHAS1:VOLT:PHAS?", "SOUR:PHAS1:CURR:PHAS:ADJ ON", "SOUR:PHAS1:CURR:PHAS 0"});
+            if (adjustOff) expected.push_back("SOUR:PHAS1:CURR:PHAS:ADJ OFF");
+            expected.insert(expected.end(), {"SOUR:PHAS1:CURR:PHAS?", "SOUR:PHAS1:VOLT:STAT OFF",
+                                             "SOUR:PHAS1:VOLT:STAT?", "SOUR:PHAS1:CURR:STAT OFF",
+                                             "SOUR:PHAS1:CURR:STAT?", "SOUR:FREQ 60", "SOUR:FREQ?"});
+        }
+        EXPECT_EQ(traffic(), expected);
+    }
+    expectNoErrors();
+}
+
+TEST_F(Cycle, UniteResendsTheSingleValuedSettings) {
+    connect("Q417");
+    MAP_Unite();
+    const std::string times = "PDIP:TIME 1,1,1,1,1";
+    EXPECT_EQ(traffic(), (Log{times, times, times, times, times, "PDIP:REP ONE", "PDIP:SYNC OFF",
+                              "PDIP:INP OFF", "PHAR:MOD:FREQ 20", "PIH:IHAR:FREQ 70"}));
+    expectNoErrors();
+}
+
+// After a cycle that met a fault the map still tells what the instrument holds, and the next clean
+// cycle brings every variable back into agreement.
+TEST_F(Cycle, FaultsAreRepairedByTheNextCleanCycle) {
+    struct Case {
+        const char* name;
+        sim::Fault fault;
+    } cases[] = {
+        {"no answer", sim::Fault::noAnswer()},
+        {"garbage", sim::Fault::garbage()},
+        {"garbage always", sim::Fault::garbage().always()},
+        {"cut", sim::Fault::cut()},
+        {"late", sim::Fault::late(400)},
+        {"disconnect", sim::Fault::disconnectAfter(3)},
+    };
+    for (const Case& c : cases) {
+        for (const char* m : {"Q417", "F6100"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + m);
+            reset();
+            connect(m);
+            DD_timeout(2);  // the faults cost a time-out each; keep it short
+            for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
+            setUser(VAR_AC_FREQUENCY, 0, 55.0);
+            instrument().injectFault(c.fault);
+            MAP_UpdateDevice();
+            instrument().clearFaults();
+            // A dead line needs a new connection, which takes `device` as the operator's copy.
+            const bool reconnected = instrument().disconnected();
+            if (reconnected) {
+                instrument().reconnect();
+                ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+            }
+            MAP_UpdateDevice();
+            EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+            if (!reconnected) {
+                EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);
+                EXPECT_EQ(deviceDouble(VAR_AC_FREQUENCY, 0), 55.0);
+            }
+        }
+    }
+}
+
+// Values with few digits, as an operator types them; the instruments answer with ten digits.
+double shortValue(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return std::stod(text);
+}
+
+// Every variable edited at once: one cycle brings them all into agreement, the next sends nothing.
+TEST_F(Cycle, EveryEditedVariableAgreesAfterOneCycle) {
+    for (const char* m : {"Q417", "F6003", "F6100"}) {
+        SCOPED_TRACE(m);
+        reset();
+        connect(m, SYNC_RESET);
+        for (int id = MAP_FIRST_ID; id < VAR_OUTPUT; ++id) {
+            for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch) {
+                if (MAP_GetCommand(id, ch, nullptr) < 0 || id == VAR_HARMONIC_PHASE) continue;
+                // A 6100/6105 has no DC output, and U1 is its phase reference.
+                const bool phase = id == VAR_AC_PHASE || id == VAR_DIP_PHASE || id == VAR_HARM_PHASE ||
+                                   id == VAR_INTER_PHASE;
+                if (model == 3 && (id == VAR_DC_ON || id == VAR_DC_AMPLITUDE || (phase && ch == 0))) continue;
+                if (MAP_IsIntVariable(id)) {
+                    int v = 0;
+                    MAP_GetVariable(MAP_USER, id, ch, &v);
+                    setUser(id, ch, v == 0 ? 1 : 0);
+                } else if (id >= VAR_HARMONIC && id < VAR_HARMONIC_PHASE) {
+                    setUser(id, ch, shortValue(1 + (id % 10) * 0.1));
+                } else {
+                    double v = 0;
+                    MAP_GetVariable(MAP_USER, id, ch, &v);
+                    setUser(id, ch, shortValue(v * 0.75 + 0.5 + ch * 0.25));
+                }
+            }
+        }
+        ASSERT_GT(differences().size(), 500u);
+        MAP_UpdateDevice();
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        expectNoErrors();
+        instrument().clearLog();
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// The write path against the simulated calibrators: the exact texts each variable goes out as.
+#include <string>
+#include <vector>
+
+#include "bench_fixture.h"
+
+namespace {
+
+using insttest::Bench;
+using Log = std::vector<std::string>;
+
+class Write : public Bench {};
+
+TEST_F(Write, AnEditSendsOneWriteAndOneReadBackOnEveryModel) {
+    struct Case {
+        const char* model;
+        int id, ch;
+        double value;
+        Log traffic;
+    } cases[] = {
+        {"Q417", VAR_AC_AMPLITUDE, 1, 123.456789, {"PAC:VOLT2 123.456789", "PAC:VOLT2?", "OUTP:STAT?"}},
+        {"F6003", VAR_DC_AMPLITUDE, 4, -2.5, {"PDC:CURR2 -2.5", "PDC:CURR2?", "OUTP:STAT?"}},
+        {"F6100",
+         VAR_AC_AMPLITUDE,
+         1,
+         23.5,
+         {"SOUR:PHAS2:VOLT:RANG 23.5,90", "SOUR:PHAS2:VOLT:AMPL 23.5", "SOUR:PHAS2:VOLT:AMPL?",
+          "OUTP:STAT?"}},
+        {"F6105", VAR_AC_FREQUENCY, 0, 400.25, {"SOUR:FREQ 400.25", "SOUR:FREQ?", "OUTP:STAT?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        reset();
+        connect(c.model);
+        setUser(c.id, c.ch, c.value);
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), c.traffic);
+        EXPECT_EQ(MAP_Compare(c.id, c.ch), 1);
+        EXPECT_EQ(deviceDouble(c.id, c.ch), c.value);
+        expectNoErrors();
+        // The value read back equals what was sent: the next cycle has nothing to send.
+        instrument().clearLog();
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+    }
+}
+
+TEST_F(Write, DipTimesTravelTogetherOutsideModel3) {
+    for (const char* m : {"Q417", "F6003"}) {
+        SCOPED_TRACE(m);
+        reset();
+        connect(m);
+        setUser(VAR_DIP_TIME3, 0, 0.5);
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), (Log{"PDIP:TIME 1,1,0.5,1,1", "PDIP:TIME?", "OUTP:STAT?"}));
+        EXPECT_EQ(MAP_Compare(VAR_DIP_TIME3, 0), 1);
+        expectNoErrors();
+    }
+}
+
+TEST_F(Write, TypeTextsOutsideModel3) {
+    connect("Q417");
+    setUser(VAR_DIP_AMPLITUDE, 0, 200.0);
+    struct Case {
+        int id, ch, value;
+        const char* text;
+    } cases[] = {
+        {VAR_DC_ON, 0, 0, "PDC:VOLT1:STAT OFF"},
+        {VAR_AC_ON, 5, 1, "PAC:CURR3:STAT ON"},
+        {VAR_DIP_REPEAT, 0, 1, "PDIP:REP REP"},
+        {VAR_DIP_REPEAT, 0, 0, "PDIP:REP ONE"},
+        {VAR_DIP_INPUT, 0, 1, "PDIP:INP IN3"},
+        {VAR_DIP_SYNC, 0, 1, "PDIP:SYNC ON"},
+        {VAR_MOD_SHAPE, 3, 2, "PHAR:CURR1:MOD:SHAP RECT"},
+        {VAR_MOD_SHAPE, 3, 0, "PHAR:CURR1:MOD:SHAP OFF"},
+        // The level is held in percent and sent as volts.
+        {VAR_DIP_AMPLITUDE2, 0, 45, "PDIP:VOLT1:LEV 90"},
+    };
+    for (const Case& c : cases) {
+        instrument().clearLog();
+        if (MAP_IsIntVariable(c.id))
+            setUser(c.id, c.ch, c.value);
+        else
+            setUser(c.id, c.ch, static_cast<double>(c.value));
+        EXPECT_EQ(MAP_WriteDevice(c.id, c.ch), 1) << c.text;
+        EXPECT_EQ(traffic(), Log{c.text});
+    }
+    expectNoErrors();
+}
+
+TEST_F(Write, Model3SendsCombinedTextsToEveryFittedUnit) {
+    place("F6100").setPhaseFitted(1, false);
+    open(SYNC_RESET);
+    ASSERT_EQ(enabledUnits[1], 0);
+    setUser(VAR_MOD_DEPTH, 0, 5.0);
+    setUser(VAR_MOD_DEPTH, 2, 7.0);
+    setUser(VAR_INTER_AMPLITUDE2, 0, 1.5);
+    setUser(VAR_DIP_AMPLITUDE2, 0, 80.0);
+    setUser(VAR_DIP_ANGLE, 3, 90.0);
+    struct Case {
+        int id;
+        double value;
+        Log traffic;
+    } cases[] = {
+        {VAR_MOD_FREQUENCY,
+         12.5,
+         {"SOUR:PHAS1:VOLT:FHAR:MOD 5,12.5", "SOUR:PHAS3:VOLT:FHAR:MOD 7,12.5",
+          "SOUR:PHAS1:CURR:FHAR:MOD 0,12.5", "SOUR:PHAS3:CURR:FHAR:MOD 0,12.5"}},
+        {VAR_INTER_FREQUENCY2,
+         400,
+         {"SOUR:PHAS1:VOLT:IHAR ON,1.5,400", "SOUR:PHAS3:VOLT:IHAR ON,0,400", "SOUR:PHAS1:CURR:IHAR ON,0,400",
+          "SOUR:PHAS3:CURR:IHAR ON,0,400"}},
+        {VAR_DIP_TIME1,
+         0.25,
+         {"SOUR:PHAS1:VOLT:DIPS:TRIG DEL,0.25", "SOUR:PHAS3:VOLT:DIPS:TRIG DEL,0.25",
+          "SOUR:PHAS1:CURR:DIPS:TRIG DEL,0.25", "SOUR:PHAS3:CURR:DIPS:TRIG DEL,0.25"}},
+        {VAR_DIP_TIME3,
+         0.02,
+         {"SOUR:PHAS1:VOLT:DIPS 80,0.0001,0.02,0.0001,0", "SOUR:PHAS3:VOLT:DIPS 100,0.0001,0.02,0.0001,0",
+          "SOUR:PHAS1:CURR:DIPS 100,0.0001,0.02,0.0001,0", "SOUR:PHAS3:CURR:DIPS 100,0.0001,0.02,0.0001,0"}},
+        {VAR_DIP_SYNC,
+         1,
+         {"SOUR:PHAS1:VOLT:DIPS:TRIG PHAS,0", "SOUR:PHAS3:VOLT:DIPS:TRIG PHAS,0",
+          "SOUR:PHAS1:CURR:DIPS:TRIG PHAS,90", "SOUR:PHAS3:CURR:DIPS:TRIG PHAS,0"}},
+        {VAR_DIP_REPEAT,
+         3,
+         {"SOUR:PHAS1:VOLT:DIPS:REP 3", "SOUR:PHAS3:VOLT:DIPS:REP 3", "SOUR:PHAS1:CURR:DIPS:REP 3",
+          "SOUR:PHAS3:CURR:DIPS:REP 3"}},
+        {VAR_DIP_INPUT,
+         2,
+         {"SOUR:PHAS1:VOLT:DIPS:INP EREP", "SOUR:PHAS3:VOLT:DIPS:INP EREP", "SOUR:PHAS1:CURR:DIPS:INP EREP",
+          "SOUR:PHAS3:CURR:DIPS:INP EREP"}},
+    };
+    for (const Case& c : cases) {
+        instrument().clearLog();
+        if (MAP_IsIntVariable(c.id))
+            setUser(c.id, 0, static_cast<int>(c.value));
+        else
+            setUser(c.id, 0, c.value);
+        EXPECT_EQ(MAP_WriteDevice(c.id, 0), 1) << c.traffic.front();
+        EXPECT_EQ(traffic(), c.traffic);
+    }
+    // Single texts that carry a second value.
+    struct Single {
+        int id, ch;
+        double value;
+        const char* text;
+    } singles[] = {
+        {VAR_MOD_DEPTH, 3, 4, "SOUR:PHAS1:CURR:FHAR:MOD 4,12.5"},
+        {VAR_INTER_AMPLITUDE2, 2, 2, "SOUR:PHAS3:VOLT:IHAR ON,2,400"},
+        {VAR_DIP_AMPLITUDE2, 5, 60, "SOUR:PHAS3:CURR:DIPS 60,0.0001,0.02,0.0001,0"},
+        {VAR_DIP_ANGLE, 2, -45, "SOUR:PHAS3:VOLT:DIPS:TRIG PHAS,-45"},
+    };
+    for (const Single& s : singles) {
+        instrument().clearLog();
+        setUser(s.id, s.ch, s.value);
+        EXPECT_EQ(MAP_WriteDevice(s.id, s.ch), 1) << s.text;
+        EXPECT_EQ(traffic(), Log{s.text});
+    }
+    expectNoErrors();
+    // Nothing goes to the absent unit of phase 2.
+    instrument().clearLog();
+    EXPECT_EQ(MAP_WriteDevice(VAR_MOD_DEPTH, 1), 0);
+    EXPECT_EQ(MAP_WriteDevice(VAR_DIP_ANGLE, 4), 0);
+    EXPECT_TRUE(traffic().empty());
+}
+
+TEST_F(Write, NothingSingleValuedGoesOutWhenU1IsAbsent) {
+    for (const char* m : {"Q417", "F6100"}) {
+        SCOPED_TRACE(m);
+        reset();
+        place(m).setPhaseFitted(0, false);
+        open();
+        ASSERT_EQ(enabledUnits[0], 0);
+        ASSERT_EQ(enabledUnits[3], 0);
+        setUser(VAR_AC_FREQUENCY, 0, 55.0);
+        setUser(VAR_DIP_TIME2, 0, 0.01);
+        MAP_UpdateDevice();
+        EXPECT_TRUE(traffic().empty());
+        EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 2);  // tried again once the unit is back
+    }
+}
+
+TEST_F(Write, Model3HarmonicBelowAndAtTheSmallestAmplitude) {
+    connect("F6100", SYNC_RESET);
+    activeTab = 2;
+    const int third = VAR_HARMONIC + 2;
+    const int thirdPhase = VAR_HARMONIC_PHASE + 2;
+    setUser(third, 3, 5.0);
+    setUser(thirdPhase, 3, 30.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(),
+              (Log{"PHAS1:CURR:MHAR:HARM3:AMPL 5", "PHAS1:CURR:MHAR:HARM3:AMPL?", "PHAS1:CURR:FHAR:FLUC3 ON",
+                   "PHAS1:CURR:MHAR:HARM3:PANG 30", "PHAS1:CURR:MHAR:HARM3:PANG?", "OUTP:STAT?"}));
+
+    // Below 0.0001 the harmonic is switched off with its phase; the phase is then sent again.
+    instrument().clearLog();
+    setUser(third, 3, 0.00005);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), (Log{"PHAS1:CURR:MHAR:HARM3 0.0,0.0", "PHAS1:CURR:MHAR:HARM3:AMPL?",
+                              "PHAS1:CURR:MHAR:HARM3:PANG 30", "PHAS1:CURR:MHAR:HARM3:PANG?", "OUTP:STAT?"}));
+    EXPECT_EQ(deviceDouble(third, 3), 0.0);
+
+    // Exactly 0.0001 is an amplitude, but not above the smallest one: no fluctuation switch.
+    instrument().clearLog();
+    setUser(third, 3, 0.0001);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(),
+              (Log{"PHAS1:CURR:MHAR:HARM3:AMPL 0.0001", "PHAS1:CURR:MHAR:HARM3:AMPL?", "OUTP:STAT?"}));
+    EXPECT_EQ(MAP_Compare(third, 3), 1);
+    expectNoErrors();
+}
+
+TEST_F(Write, Model3HarmonicZeroedOnlyWhenTheInstrumentTookIt) {
+    connect("F6100", SYNC_RESET);
+    const int second = VAR_HARMONIC + 1;
+    setUser(second, 0, 4.0);
+    setUser(VAR_HARMONIC_PHASE + 1, 0, 10.0);
+    MAP_UpdateDevice();
+    ASSERT_EQ(deviceDouble(second, 0), 4.0);
+    instrument().injectFault(sim::Fault::disconnectAfter(0));
+    setUser(second, 0, 0.0);
+    EXPECT_EQ(MAP_WriteDevice(second, 0), 0);
+    EXPECT_EQ(deviceDouble(second, 0), 4.0);
+    EXPECT_EQ(deviceDouble(VAR_HARMONIC_PHASE + 1, 0), 10.0);
+}
+
+TEST_F(Write, Model3PhaseBracketAndTheReferencePhase) {
+    struct Case {
+        int tab, id, ch;
+        Log traffic;
+    } cases[] = {
+        {1,
+         VAR_AC_PHASE,
+         1,
+         {"SOUR:PHAS2:VOLT:PHAS:ADJ ON", "SOUR:PHAS2:VOLT:PHAS 100", "SOUR:PHAS2:VOLT:PHAS:ADJ OFF",
+          "SOUR:PHAS2:VOLT:PHAS?", "OUTP:STAT?"}},
+        {2,
+         VAR_HARM_PHASE,
+         4,
+         {"SOUR:PHAS2:CURR:PHAS:ADJ ON", "SOUR:PHAS2:CURR:PHAS 100", "SOUR:PHAS2:CURR:PHAS?", "OUTP:STAT?"}},
+        // U1 is the reference: never sent, on any sheet; still read back.
+        {2, VAR_HARM_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
+        {4, VAR_DIP_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.traffic.front());
+        reset();
+        connect("F6100");
+        activeTab = c.tab;
+        setUser(c.id, c.ch, 100.0);
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), c.traffic);
+        expectNoErrors();
+    }
+}
+
+TEST_F(Write, HarmonicPhasesOutsideModel3) {
+    struct Case {
+        int enablePhase, id;
+        Log traffic;
+    } cases[] = {
+        {1, VAR_HARMONIC_PHASE + 1, {"PHAR:VOLT3:HARM2:PHAS 45", "PHAR:VOLT3:HARM2:PHAS?", "OUTP:STAT?"}},
+        // The fundamental's phase is never written, but read back.
+        {1, VAR_HARMONIC_PHASE, {"PHAR:VOLT3:HARM1:PHAS?", "OUTP:STAT?"}},
+        {0, VAR_HARMONIC_PHASE + 1, {"OUTP:STAT?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.traffic.front());
+        reset();
+        connect("Q417");
+        enableHarmonicPhase = c.enablePhase;
+        setUser(c.id, 2, 45.0);
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), c.traffic);
+    }
+    reset();
+    connect("Q417");
+    setUser(VAR_HARMONIC + 4, 5, 2.5);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), (Log{"PHAR:CURR3:HARM5 2.5", "PHAR:CURR3:HARM5?", "OUTP:STAT?"}));
+    EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC, 0), 0);  // the fundamental
+}
+
+}  // namespace
