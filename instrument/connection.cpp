@@ -144,8 +144,9 @@ int OpenInterface(int type, const char* connection, int sync) {
             if (hooks.setupHarmonicCount) hooks.setupHarmonicCount();
         }
     }
-    // Fold the swap store back first: with the flicker sheet active the shared stretch holds the
-    // flicker contents, and rebuilding the store from it would overwrite the parked harmonics.
+    // Fold the swap store back first: while the flicker sheet is active, or was the last of the two
+    // sharing sheets on show, the shared stretch holds the flicker contents, and rebuilding the
+    // store from it would overwrite the parked harmonics.
     SWAP_Close();
     MAP_CheckAll(MAP_USER);
     SWAP_Init();

@@ -46,6 +46,7 @@ protected:
         for (int& u : enabledUnits) u = 1;
         for (int& o : flukeOptions) o = 0;
         MAP_ResetStructure(MAP_USER);
+        SWAP_Init();  // as the program's loader does: the swap store always matches `user`
         MAP_Copy(MAP_USER, MAP_DEVICE);
     }
 
