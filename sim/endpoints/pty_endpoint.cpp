@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -68,8 +71,14 @@ public:
         if (::symlink(device_.c_str(), path.c_str()) != 0) return fail(error, "cannot link " + path);
         path_ = path;
         log_.write('!', "serving on " + device_ + " as " + path);
-        inbound_ = std::thread([this] { runInbound(); });
-        outbound_ = std::thread([this] { runOutbound(); });
+        inbound_ = std::thread([this] {
+            preciseSleeps();
+            runInbound();
+        });
+        outbound_ = std::thread([this] {
+            preciseSleeps();
+            runOutbound();
+        });
         return true;
     }
 
@@ -109,6 +118,14 @@ private:
         if (keeper_ >= 0) ::close(keeper_);
         master_ = keeper_ = -1;
         finished_ = true;
+    }
+
+    // The pacing sleeps are a byte time or two; Linux lets an ordinary thread oversleep by 50 us,
+    // which would add up to a slower line than the one simulated.
+    static void preciseSleeps() {
+#ifdef __linux__
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     }
 
     // Controller -> instrument.
