@@ -7,7 +7,9 @@
 
 namespace {
 
-bool knownLanguage(int language) { return language == 1 || language == 3 || language == 9; }
+bool knownLanguage(int language) {
+    return language == 1 || language == 3 || language == 9;
+}
 
 }  // namespace
 
@@ -18,8 +20,8 @@ int SelectLanguage() {
 }
 
 void SetLanguage() {
-    const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
     for (int tab = 0; tab < 6; ++tab) {
-        EasyTab_SetTabAttribute(mainHandle, tabCtrl, sheets[tab], ATTR_EASY_TAB_LABEL_TEXT, GetText(80 + tab));
+        EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_LABEL_TEXT,
+                                GetText(80 + tab));
     }
 }

@@ -1,21 +1,23 @@
-#include <array>
 #include <string>
 
 #include "editors/editors.h"
-#include "map/map.h"
 #include "instrument/instrument.h"
+#include "map/map.h"
 #include "platform/desktop/desktop.h"
 #include "shell/config.h"
 #include "shell/later.h"
 #include "shell/shell.h"
 #include "view/view.h"
 
+int SheetHandle(int tab) {
+    const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
+    return tab >= 0 && tab < 6 ? sheets[tab] : -1;
+}
+
 int GetTab(int panel) {
-    const std::array<int, 6> sheets = {powerdcHandle, poweracHandle, harmonicHandle,
-                                       interHandle,   dipHandle,     flickHandle};
     if (panel < 0) return -1;
-    for (int tab = 0; tab < static_cast<int>(sheets.size()); ++tab) {
-        if (sheets[tab] == panel) return tab;
+    for (int tab = 0; tab < 6; ++tab) {
+        if (SheetHandle(tab) == panel) return tab;
     }
     return -1;
 }

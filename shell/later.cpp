@@ -1,8 +1,14 @@
 #include "shell/later.h"
 
-int OpenCB(int, int, int, void*, int, int) { return 0; }
-int PresetCB(int, int, int, void*, int, int) { return 0; }
-int OptionsCB(int, int, int, void*, int, int) { return 0; }
+int OpenCB(int, int, int, void*, int, int) {
+    return 0;
+}
+int PresetCB(int, int, int, void*, int, int) {
+    return 0;
+}
+int OptionsCB(int, int, int, void*, int, int) {
+    return 0;
+}
 
 void SetColors() {}
 void SetupHarmonicCount() {}

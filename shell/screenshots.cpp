@@ -30,7 +30,6 @@ int main(int argc, char* argv[]) {
         int code;
         const char* name;
     } languages[] = {{3, "en"}, {1, "cz"}, {9, "ch"}};
-    const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
     const char* sheetNames[] = {"power_dc", "power_ac", "harmonic", "interharmonic", "dip_swell", "flicker"};
 
     int failures = 0;
@@ -47,15 +46,17 @@ int main(int argc, char* argv[]) {
             }
         };
         for (int tab = 0; tab < 6; ++tab) {
-            EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheets[tab]);
+            EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(tab));
             save(mainHandle, std::string("main_") + sheetNames[tab]);
         }
-        EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheets[0]);
+        EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(0));
         const struct {
             int handle;
             const char* name;
-        } editors[] = {{editharmHandle, "edit_harmonic"}, {editmodHandle, "edit_modulation"},
-                       {editrampHandle, "edit_dip_swell"}, {editinterHandle, "edit_interharmonic"},
+        } editors[] = {{editharmHandle, "edit_harmonic"},
+                       {editmodHandle, "edit_modulation"},
+                       {editrampHandle, "edit_dip_swell"},
+                       {editinterHandle, "edit_interharmonic"},
                        {editflickHandle, "edit_flicker"}};
         for (const auto& editor : editors) save(editor.handle, editor.name);
         // The dialogs, loaded as they are when the program opens them.

@@ -26,6 +26,8 @@ const char* ManualFile(int language);
 
 // Tab index 0..5 of a tab sheet's panel handle, -1 for any other handle.
 int GetTab(int panel);
+// The panel handle of tab sheet 0..5, -1 for any other index.
+int SheetHandle(int tab);
 
 int QuitCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 int HelpCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);

@@ -12,8 +12,7 @@
 #include "view/view.h"
 
 int mainHandle = -1;
-int editrampHandle = -1, editinterHandle = -1, editmodHandle = -1, editharmHandle = -1,
-    editflickHandle = -1;
+int editrampHandle = -1, editinterHandle = -1, editmodHandle = -1, editharmHandle = -1, editflickHandle = -1;
 int powerdcHandle = -1, poweracHandle = -1, harmonicHandle = -1, interHandle = -1, dipHandle = -1,
     flickHandle = -1;
 int tabCtrl = -1;
@@ -37,8 +36,8 @@ void installHooks() {
     instrument.waitCursor = [](int on) { SetWaitCursor(on); };
     instrument.refresh = MAP_Refresh;
     instrument.dimTab = [](int tab, int dimmed) {
-        const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
-        if (tab >= 0 && tab < 6) EasyTab_SetTabAttribute(mainHandle, tabCtrl, sheets[tab], ATTR_EASY_TAB_DIMMED, dimmed);
+        if (SheetHandle(tab) >= 0)
+            EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_DIMMED, dimmed);
     };
     instrument.connectLed = [](int state) { SetCtrlVal(mainHandle, MAIN_LED_CONNECT, state ? 1 : 0); };
     instrument.setColors = SetColors;

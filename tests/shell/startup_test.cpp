@@ -21,8 +21,9 @@ protected:
     void SetUp() override {
         UiTest_Reset();
         previous = fs::current_path();
-        dir = fs::temp_directory_path() /
-              ("orvanta_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() /
+            ("orvanta_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
@@ -35,10 +36,6 @@ protected:
         fs::current_path(previous);
         fs::remove_all(dir);
     }
-    int sheet(int tab) const {
-        const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
-        return sheets[tab];
-    }
     fs::path previous, dir;
 };
 
@@ -48,7 +45,7 @@ TEST_F(Shell, MainPanelShowsSixLabelledSheets) {
     EasyTab_GetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_NUM_SHEETS, &count);
     ASSERT_EQ(count, 6);
     for (int tab = 0; tab < 6; ++tab) {
-        EXPECT_EQ(GetTab(sheet(tab)), tab);
+        EXPECT_EQ(GetTab(SheetHandle(tab)), tab);
         EXPECT_EQ(UiTest_TabLabel(mainHandle, tabCtrl, tab), labels[tab]);
     }
     EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), 0);
