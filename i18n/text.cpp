@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/config.h"
+#include "config/config.h"
 
 namespace {
 

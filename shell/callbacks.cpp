@@ -1,10 +1,10 @@
 #include <string>
 
+#include "config/config.h"
 #include "editors/editors.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
-#include "shell/config.h"
 #include "shell/later.h"
 #include "shell/shell.h"
 #include "view/view.h"

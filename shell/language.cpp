@@ -1,8 +1,8 @@
-#include "i18n/language.h"
+#include "shell/language.h"
 
+#include "config/config.h"
 #include "i18n/text.h"
 #include "platform/ui/easytab.h"
-#include "shell/config.h"
 #include "shell/shell.h"
 
 namespace {

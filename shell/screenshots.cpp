@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "i18n/language.h"
+#include "config/config.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
 #include "resources/orvanta_uir.h"
-#include "shell/config.h"
+#include "shell/language.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "config/config.h"
 #include "editors/editors.h"
-#include "i18n/language.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
-#include "shell/config.h"
+#include "shell/language.h"
 #include "shell/later.h"
 #include "shell/shell.h"
 #include "view/view.h"

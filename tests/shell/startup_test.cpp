@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "config/config.h"
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
-#include "shell/config.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "config/config.h"
 #include "i18n/text.h"
 #include "map/map.h"
-#include "shell/config.h"
 
 namespace {
 
