@@ -1,12 +1,11 @@
-#include "editors/editors.h"
+#include "editors/harmonic.h"
 
-// The editors arrive with their own features; until then their panels take no action.
+// The editor arrives with its own work; until then its panel takes no action.
 void InitHarmonic() {}
-void InitModulation() {}
 
-int HarmonicCB(int, int, int, void*, int, int) { return 0; }
-int SelectHarmonicCB(int, int, int, void*, int, int) { return 0; }
-int ModulationCB(int, int, int, void*, int, int) { return 0; }
-int RampCB(int, int, int, void*, int, int) { return 0; }
-int InterharmonicCB(int, int, int, void*, int, int) { return 0; }
-int FlickerCB(int, int, int, void*, int, int) { return 0; }
+int HarmonicCB(int, int, int, void*, int, int) {
+    return 0;
+}
+int SelectHarmonicCB(int, int, int, void*, int, int) {
+    return 0;
+}

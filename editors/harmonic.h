@@ -1,12 +1,9 @@
 #pragma once
-// The five editor dialogs opened from the tab sheets' channel buttons.
+// The harmonic editor: amplitude and phase of every harmonic of the harmonic sheet's channels, with
+// channels linked to share one content; its spectrum graph, waveform preview and list.
 
+// Once at start-up, after the state has been loaded.
 void InitHarmonic();
-void InitModulation();
 
 int HarmonicCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 int SelectHarmonicCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int ModulationCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int RampCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int InterharmonicCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int FlickerCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);

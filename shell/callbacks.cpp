@@ -1,13 +1,19 @@
 #include <string>
 
 #include "config/config.h"
-#include "editors/editors.h"
+#include "editors/flicker.h"
+#include "editors/harmonic.h"
+#include "editors/interharmonic.h"
+#include "editors/modulation.h"
+#include "editors/ramp.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
-#include "shell/later.h"
+#include "shell/connect.h"
+#include "shell/options.h"
+#include "shell/presets.h"
 #include "shell/shell.h"
-#include "view/view.h"
+#include "view/events.h"
 
 int SheetHandle(int tab) {
     const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};

@@ -1,11 +1,7 @@
 #pragma once
-// Shell pieces whose behaviour arrives with their own features: the connect dialog, the presets and
-// options dialogs, the colours and the model-dependent controls. Until then they do nothing.
+// The controls that depend on the connected model: the dip/swell controls of the 6100/6105 or of the
+// other models, and the harmonic graph sized to the model's harmonics. Empty until their own work
+// lands.
 
-int OpenCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int PresetCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int OptionsCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-
-void SetColors();
-void SetupHarmonicCount();
 void ShowModelControls();
+void SetupHarmonicCount();

@@ -1,15 +1,17 @@
 #include <string>
 
 #include "config/config.h"
-#include "editors/editors.h"
+#include "editors/harmonic.h"
+#include "editors/modulation.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
+#include "shell/colors.h"
 #include "shell/language.h"
-#include "shell/later.h"
+#include "shell/model_controls.h"
 #include "shell/shell.h"
-#include "view/view.h"
+#include "view/refresh.h"
 
 int mainHandle = -1;
 int editrampHandle = -1, editinterHandle = -1, editmodHandle = -1, editharmHandle = -1, editflickHandle = -1;

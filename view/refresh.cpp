@@ -1,6 +1,5 @@
-#include "view/view.h"
+#include "view/refresh.h"
 
-// The refresh and the control events come with the tab sheets' own work; until then the sheets
-// keep what the resource shows and input changes nothing.
+// The refresh comes with the tab sheets' own work; until then the sheets keep what the resource
+// shows.
 void MAP_Refresh(int) {}
-void MAP_Event(int, int) {}

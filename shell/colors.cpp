@@ -1,0 +1,3 @@
+#include "shell/colors.h"
+
+void SetColors() {}

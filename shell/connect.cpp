@@ -1,0 +1,5 @@
+#include "shell/connect.h"
+
+int OpenCB(int, int, int, void*, int, int) {
+    return 0;
+}
