@@ -5,6 +5,7 @@
 // range must cover. Each phenomenon has a STATe of its own. Where the pages say nothing (phase, unit
 // on/off, frequency, dips and swells, output switch) the commands are those of our command file.
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -30,24 +31,17 @@ constexpr OutputRange kCurrentRanges[] = {{0.05, 0.25, 0}, {0.05, 0.5, 0},      
                                           {0.2, 2, 0},     {0.5, 5, 0},         {1, 10, 0},
                                           {2, 21, 0},      {5, 50, kOption50A}, {8, 80, kOption80A}};
 
-template <typename Fn>
-const OutputRange* FirstRange(int ch, Fn accept) {
-    if (ch < 3) {
-        for (const OutputRange& r : kVoltageRanges)
-            if (accept(r)) return &r;
-    } else {
-        for (const OutputRange& r : kCurrentRanges)
-            if (accept(r)) return &r;
-    }
-    return nullptr;
+std::span<const OutputRange> RangesOf(int ch) {
+    if (ch < 3) return kVoltageRanges;
+    return kCurrentRanges;
 }
 
 // The narrowest range the unit has that covers both limits.
 const OutputRange* Covering(const Machine& m, int ch, double lower, double upper) {
     const int options = ch < 3 ? 0 : m.options[static_cast<std::size_t>(2 * (ch % 3) + 1)];
-    return FirstRange(ch, [&](const OutputRange& r) {
-        return (r.option == 0 || (options & r.option)) && r.low <= lower && upper <= r.high;
-    });
+    for (const OutputRange& r : RangesOf(ch))
+        if ((r.option == 0 || (options & r.option)) && r.low <= lower && upper <= r.high) return &r;
+    return nullptr;
 }
 
 Dialogue On(std::vector<std::string> props, int unit, std::vector<std::string> selectors = {}) {
@@ -144,8 +138,10 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
         range.query = [ch, n](Machine& m,
                               const std::vector<std::string>& args) -> std::optional<std::string> {
             const double high = m.value("range." + n);
-            const OutputRange* r = FirstRange(ch, [&](const OutputRange& x) { return x.high == high; });
-            const std::string limits[] = {m.number(r ? r->low : 0), m.number(high)};
+            double low = 0;
+            for (const OutputRange& r : RangesOf(ch))
+                if (r.high == high) low = r.low;
+            const std::string limits[] = {m.number(low), m.number(high)};
             if (args.empty()) return limits[0] + "," + limits[1];
             if (args.size() > 1) {
                 m.error(kParameterNotAllowed);
