@@ -60,6 +60,11 @@ std::array<int, 8> Instrument::options() const {
     return s_->machine.options;
 }
 
+void Instrument::setStrict(bool strict) {
+    std::lock_guard lock(mutex_);
+    s_->machine.strict = strict;
+}
+
 std::vector<std::string> Instrument::log() const {
     std::lock_guard lock(mutex_);
     return s_->log;

@@ -89,6 +89,10 @@ public:
     void setOptions(const std::array<int, 8>& options);
     std::array<int, 8> options() const;
 
+    // A 6100/6105 lists the single harmonic sets HARMonic<n>:AMPLitude and :PANGle as queries only, yet
+    // the program sends them; a strict instrument refuses them as the real one would (-113). Off by default.
+    void setStrict(bool strict);
+
     // Every message received, in order, exactly as sent (terminator stripped).
     std::vector<std::string> log() const;
     void clearLog();

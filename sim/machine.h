@@ -68,6 +68,7 @@ public:
     scpi::NumberStyle numbers = scpi::NumberStyle::Plain;
     bool boolWords = true;          // booleans answer ON/OFF, else 1/0
     bool optionalSource = false;    // a leading SOURce node may be left out
+    bool strict = false;            // also refuses the sets listed as queries only that the program sends
     double harmonicSumLimit = 200;  // percent of the fundamental, summed over all orders
     std::array<bool, 3> fitted{true, true, true};
     std::array<int, 8> options{};

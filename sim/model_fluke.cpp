@@ -1,13 +1,48 @@
-// The Fluke 6100 and 6105: SOURce:PHASe<p>:VOLTage|CURRent:... per output unit, numbers answered in
-// scientific form (2.3E2), booleans as 1/0. One amplitude, phase and state per channel serve all kinds
-// of output; MODE chooses which phenomenon the channel produces.
-#include <cmath>
+// The Fluke 6100 and 6105 as their published remote command set describes them (docs/instruments/F6100.md
+// has the pages): SOURce:PHASe<p>:VOLTage|CURRent:... per output unit, numbers answered in scientific
+// form (2.3E2), booleans as 1/0. A unit's level is set through its harmonics subsystem (MHARmonics:
+// AMPLitude); VOLTage:AMPLitude? and CURRent:AMPLitude? only answer it. RANGe takes the two limits the
+// range must cover. Each phenomenon has a STATe of its own. Where the pages say nothing (phase, unit
+// on/off, frequency, dips and swells, output switch) the commands are those of our command file.
+#include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "sim/machine.h"
 
 namespace sim::detail {
 namespace {
+
+// *OPT? bits on a current unit that open the two highest current ranges.
+constexpr int kOption80A = 0x01;
+constexpr int kOption50A = 0x40;
+
+// An output range: the lowest and highest amplitude it covers, and the option it needs (0: none).
+struct OutputRange {
+    double low, high;
+    int option;
+};
+// Current ranges as the manual's table gives them. The voltage ranges' lower limits are not known;
+// they are taken as 0.
+constexpr OutputRange kVoltageRanges[] = {{0, 23, 0},  {0, 45, 0},  {0, 90, 0},
+                                          {0, 180, 0}, {0, 360, 0}, {0, 1008, 0}};
+constexpr OutputRange kCurrentRanges[] = {{0.05, 0.25, 0}, {0.05, 0.5, 0},      {0.1, 1, 0},
+                                          {0.2, 2, 0},     {0.5, 5, 0},         {1, 10, 0},
+                                          {2, 21, 0},      {5, 50, kOption50A}, {8, 80, kOption80A}};
+
+std::span<const OutputRange> RangesOf(int ch) {
+    if (ch < 3) return kVoltageRanges;
+    return kCurrentRanges;
+}
+
+// The narrowest range the unit has that covers both limits.
+const OutputRange* Covering(const Machine& m, int ch, double lower, double upper) {
+    const int options = ch < 3 ? 0 : m.options[static_cast<std::size_t>(2 * (ch % 3) + 1)];
+    for (const OutputRange& r : RangesOf(ch))
+        if ((r.option == 0 || (options & r.option)) && r.low <= lower && upper <= r.high) return &r;
+    return nullptr;
+}
 
 Dialogue On(std::vector<std::string> props, int unit, std::vector<std::string> selectors = {}) {
     Dialogue d;
@@ -17,73 +52,122 @@ Dialogue On(std::vector<std::string> props, int unit, std::vector<std::string> s
     return d;
 }
 
+Dialogue QueryOnly(Dialogue d) {
+    d.settable = false;
+    return d;
+}
+
+// Listed as a query only, yet the program sets it (its harmonic texts are fixed): accepted unless the
+// instrument is strict.
+Dialogue ListedAsQuery(Dialogue d) {
+    d.set = [props = d.props](Machine& m, const std::vector<std::string>& args) {
+        if (m.strict) return m.error(kUndefinedHeader);
+        m.assign(props, args);
+    };
+    return d;
+}
+
 std::optional<std::string> NoParameters(Machine& m, const std::vector<std::string>& args) {
     if (args.empty()) return std::string();
     m.error(kParameterNotAllowed);
     return std::nullopt;
 }
 
-// Output ranges a unit offers; the 50 A and 80 A current ranges need their option.
-bool ValidRange(const Machine& m, int ch, double range) {
-    static const double volts[] = {23, 45, 90, 180, 360, 1008};
-    static const double amps[] = {0.25, 0.5, 1, 2, 5, 10, 21};
-    if (ch < 3) {
-        for (double r : volts)
-            if (r == range) return true;
-        return false;
-    }
-    for (double r : amps)
-        if (r == range) return true;
-    int option = m.options[static_cast<std::size_t>(2 * (ch % 3) + 1)];
-    return (range == 50 && (option & 0x40)) || (range == 80 && (option & 0x01));
-}
-
 }  // namespace
 
 void BuildFlukeModel(Machine& m, const std::string& model) {
+    const bool f6105 = model == "F6105";
     m.model = model;
-    m.identification = model == "F6105" ? "Fluke,6105A,SIM6105,3.20" : "Fluke,6100A,SIM6100,3.20";
+    m.identification = f6105 ? "Fluke,6105A,SIM6105,3.20" : "Fluke,6100A,SIM6100,3.20";
     m.harmonics = 100;
     m.numbers = scpi::NumberStyle::Fluke;
     m.boolWords = false;
     m.optionalSource = true;
     AddCommon(m);
 
+    // The manual's example answer starts with a blank.
+    Dialogue opt = QueryOnly({});
+    opt.query = [](Machine& m, const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (!NoParameters(m, args)) return std::nullopt;
+        std::string out;
+        for (int o : m.options) out += (out.empty() ? " " : ",") + std::to_string(o);
+        return out;
+    };
+    m.dialogue("*OPT", opt);
+
     for (int ch = 0; ch < 6; ++ch) {
         const std::string n = ChannelName(ch);
         const bool volt = ch < 3;
         const std::string head = "PHAS" + std::to_string(ch % 3 + 1) + (volt ? ":VOLT" : ":CURR");
 
+        // The range in use, by its upper limit.
         m.add("range." + n, Real(volt ? 360 : 1, 0, 1008));
         Property amp = Real(volt ? 120 : 0.5, 0, 0);
         amp.maxFrom = "range." + n;
         m.add("amp." + n, amp);
-        m.dialogue(head + ":AMPL", On({"amp." + n}, ch));
+        m.dialogue(head + ":AMPL", QueryOnly(On({"amp." + n}, ch)));
+        m.dialogue(head + ":MHAR:AMPL", On({"amp." + n}, ch));
         // Phase 1 voltage is the reference of all other phases.
         m.add("phase." + n, ch == 0 ? Real(0, 0, 0) : Real(ch % 3 == 2 ? -120 : ch % 3 * 120.0, -180, 180));
         m.dialogue(head + ":PHAS", On({"phase." + n}, ch));
         m.add("on." + n, Bool(false));
         m.dialogue(head + ":STAT", On({"on." + n}, ch));
-        m.add("mode." + n, Word({"SINE", "MHAR", "IHAR", "DIPS", "FHAR"}, 0));
-        m.dialogue(head + ":MODE", On({"mode." + n}, ch));
         m.add("enable." + n, Bool(false));
         m.dialogue(head + ":ENAB", On({"enable." + n}, ch));
         m.add("adjust." + n, Bool(false));
         m.dialogue(head + ":PHAS:ADJ", On({"adjust." + n}, ch));
+        // Selects the dip/swell phenomenon; the only word left of our own MODE command.
+        m.add("mode." + n, Word({"DIPS"}, 0));
+        m.dialogue(head + ":MODE", On({"mode." + n}, ch));
 
-        // RANGe <amplitude>,<range>: selects the range and the amplitude to hold in it.
-        Dialogue range = On({"range." + n}, ch);
+        // RANGe <lower>,<upper>: the narrowest range that covers both. An amplitude beyond the new range
+        // is brought down to its upper limit (the manual does not say what the instrument does).
+        Dialogue range = On({}, ch);
         range.set = [ch, n](Machine& m, const std::vector<std::string>& args) {
             if (args.size() != 2) return m.error(args.size() < 2 ? kMissingParameter : kParameterNotAllowed);
-            auto value = scpi::ParseNumber(args[0]);
-            auto r = scpi::ParseNumber(args[1]);
-            if (!value || !r) return m.error(kDataTypeError);
-            if (!ValidRange(m, ch, *r)) return m.error(kIllegalParameterValue);
-            if (*value < 0 || *value > *r) return m.error(kDataOutOfRange);
-            m.props["range." + n].value = *r;
-            m.props["amp." + n].value = *value;
+            auto lower = scpi::ParseNumber(args[0]);
+            auto upper = scpi::ParseNumber(args[1]);
+            if (!lower || !upper) return m.error(kDataTypeError);
+            const OutputRange* r = *lower <= *upper ? Covering(m, ch, *lower, *upper) : nullptr;
+            if (!r) return m.error(kDataOutOfRange);
+            m.props["range." + n].value = r->high;
+            double& a = m.props["amp." + n].value;
+            a = std::min(a, r->high);
+        };
+        // RANGe? [LOW|HIGH]: the limits of the range in use.
+        range.query = [ch, n](Machine& m,
+                              const std::vector<std::string>& args) -> std::optional<std::string> {
+            const double high = m.value("range." + n);
+            double low = 0;
+            for (const OutputRange& r : RangesOf(ch))
+                if (r.high == high) low = r.low;
+            const std::string limits[] = {m.number(low), m.number(high)};
+            if (args.empty()) return limits[0] + "," + limits[1];
+            if (args.size() > 1) {
+                m.error(kParameterNotAllowed);
+                return std::nullopt;
+            }
+            auto which = scpi::CanonicalHeader(args[0]);
+            if (which == "LOW") return limits[0];
+            if (which == "HIGH") return limits[1];
+            m.error(kIllegalParameterValue);
+            return std::nullopt;
         };
         m.dialogue(head + ":RANG", range);
+
+        // Each phenomenon has its own state; fluctuation needs the harmonics applied.
+        m.add("mhar.on." + n, Bool(false));
+        m.dialogue(head + ":MHAR:STAT", On({"mhar.on." + n}, ch));
+        m.add("fhar.on." + n, Bool(false));
+        Dialogue fluctuation = On({"fhar.on." + n}, ch);
+        fluctuation.set = [n](Machine& m, const std::vector<std::string>& args) {
+            if (args.size() != 1) return m.error(args.empty() ? kMissingParameter : kParameterNotAllowed);
+            auto on = m.parse("fhar.on." + n, args[0]);
+            if (!on) return;
+            if (*on != 0 && m.value("mhar.on." + n) == 0) return m.error(kSettingsConflict);
+            m.props["fhar.on." + n].value = *on;
+        };
+        m.dialogue(head + ":FHAR:STAT", fluctuation);
 
         for (int h = 1; h <= m.harmonics; ++h) {
             const std::string a = "harmonic." + n + "." + std::to_string(h);
@@ -94,10 +178,20 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
             m.add(f, Bool(false));
             const std::string harm = head + ":MHAR:HARM" + std::to_string(h);
             m.dialogue(harm, On({a, p}, ch, {"AMPL", "PANG"}));
-            m.dialogue(harm + ":AMPL", On({a}, ch));
-            m.dialogue(harm + ":PANG", On({p}, ch));
+            m.dialogue(harm + ":AMPL", ListedAsQuery(On({a}, ch)));
+            m.dialogue(harm + ":PANG", ListedAsQuery(On({p}, ch)));
             m.dialogue(head + ":FHAR:FLUC" + std::to_string(h), On({f}, ch));
         }
+        Dialogue clear = On({}, ch);
+        clear.queryable = false;
+        clear.set = [n](Machine& m, const std::vector<std::string>& args) {
+            if (!args.empty()) return m.error(kParameterNotAllowed);
+            for (int h = 2; h <= m.harmonics; ++h) {
+                m.props["harmonic." + n + "." + std::to_string(h)].value = 0;
+                m.props["harmonicphase." + n + "." + std::to_string(h)].value = 0;
+            }
+        };
+        m.dialogue(head + ":MHAR:CLE", clear);
 
         m.add("fhar.depth." + n, Real(0, 0, 100));
         m.add("fhar.freq." + n, Real(10, 0.008, 30));
@@ -108,6 +202,7 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
         m.dialogue(head + ":FHAR:DUTY", On({"fhar.duty." + n}, ch));
 
         m.add("ihar.on." + n, Bool(false));
+        m.dialogue(head + ":IHAR:STAT", On({"ihar.on." + n}, ch));
         Property iamp = Real(0, 0, 0);
         iamp.maxFrom = "range." + n;
         iamp.maxFactor = 0.3;
@@ -152,14 +247,28 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
         m.dialogue(head + ":DIPS:TRIG", trig);
     }
 
+    // Per phase: fitted, model and serial number (quoted strings).
     for (int p = 1; p <= 3; ++p) {
-        Dialogue fitted;
-        fitted.settable = false;
+        const std::string phase = "PHAS" + std::to_string(p);
+        Dialogue fitted = QueryOnly({});
         fitted.query = [p](Machine& m, const std::vector<std::string>& args) -> std::optional<std::string> {
             if (!NoParameters(m, args)) return std::nullopt;
             return m.fitted[static_cast<std::size_t>(p - 1)] ? "1" : "0";
         };
-        m.dialogue("PHAS" + std::to_string(p) + ":FITT", fitted);
+        m.dialogue(phase + ":FITT", fitted);
+        const std::pair<const char*, std::string> strings[] = {
+            {":MOD", f6105 ? "\"6105A\"" : "\"6100A\""},
+            {":SER", f6105 ? "\"SIM6105\"" : "\"SIM6100\""},
+        };
+        for (const auto& [node, answer] : strings) {
+            Dialogue d = QueryOnly(On({}, p - 1));
+            d.query = [text = answer](Machine& m,
+                                      const std::vector<std::string>& args) -> std::optional<std::string> {
+                if (!NoParameters(m, args)) return std::nullopt;
+                return text;
+            };
+            m.dialogue(phase + node, d);
+        }
     }
 
     m.add("freq", Real(60, 16, 850));
@@ -167,8 +276,7 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
     m.add("output", Bool(false));
     m.dialogue("OUTP:STAT", On({"output"}, -1));
 
-    Dialogue limit;
-    limit.settable = false;
+    Dialogue limit = QueryOnly({});
     limit.query = [](Machine& m, const std::vector<std::string>& args) -> std::optional<std::string> {
         if (!NoParameters(m, args)) return std::nullopt;
         return std::to_string(m.harmonicOverRange());

@@ -21,7 +21,8 @@ const std::map<std::string, std::string, std::less<>>& LongForms() {
         {"RANGE", "RANG"},     {"REMOTE", "REM"},      {"REPEAT", "REP"},       {"SHAPE", "SHAP"},
         {"SOURCE", "SOUR"},    {"STATE", "STAT"},      {"SYNCHRONIZE", "SYNC"}, {"SYSTEM", "SYST"},
         {"TRIGGER", "TRIG"},   {"UNITS", "UNIT"},      {"VOLTAGE", "VOLT"},     {"FHARMONIC", "FHAR"},
-        {"MHARMONIC", "MHAR"}, {"IHARMONIC", "IHAR"},  {"IMMEDIATE", "IMM"},
+        {"MHARMONIC", "MHAR"}, {"IHARMONIC", "IHAR"},  {"IMMEDIATE", "IMM"},    {"MODEL", "MOD"},
+        {"SERIAL", "SER"},
     };
     return forms;
 }

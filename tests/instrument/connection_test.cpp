@@ -217,7 +217,8 @@ TEST_F(Connection, Model3ReportsUnitsAndOptionsAndLeavesTheDcSheet) {
                        "SOUR:PHAS1:CURR:ENAB ON",
                        "SOUR:PHAS3:CURR:ENAB ON",
                        "OUTP:STAT?",
-                       "SOUR:PHAS1:VOLT:MODE SINE"};
+                       "SOUR:PHAS1:VOLT:FHAR:STAT OFF;:SOUR:PHAS1:VOLT:IHAR:STAT OFF;"
+                       ":SOUR:PHAS1:VOLT:MHAR:STAT OFF"};
     ASSERT_GE(log.size(), setUp.size());
     EXPECT_EQ(Log(log.begin(), log.begin() + static_cast<long>(setUp.size())), setUp);
     expectNoErrors();

@@ -76,7 +76,19 @@ TEST_F(Cycle, ActivateOnModel3SetsTheModeAndSendsTheSheetsSettings) {
     place("F6100").setPhaseFitted(1, false);
     instrument().setPhaseFitted(2, false);
     open(SYNC_RESET);
-    const char* modes[6] = {"", "SINE", "MHAR", "IHAR", "DIPS", "FHAR"};
+    // Each tab's mode, as the phenomena's own states of one unit.
+    const char* modes[6] = {"",
+                            "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT OFF",
+                            "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT ON",
+                            "FHAR:STAT OFF;:{u}:MHAR:STAT OFF;:{u}:IHAR:STAT ON",
+                            "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT OFF;:{u}:MODE DIPS",
+                            "IHAR:STAT OFF;:{u}:MHAR:STAT ON;:{u}:FHAR:STAT ON"};
+    auto modeOf = [&](int tab, const std::string& unit) {
+        std::string text = unit + ":" + modes[tab];
+        for (auto at = text.find("{u}"); at != std::string::npos; at = text.find("{u}"))
+            text.replace(at, 3, unit);
+        return text;
+    };
     for (int tab = 0; tab < 6; ++tab) {
         SCOPED_TRACE(tab);
         instrument().clearLog();
@@ -84,15 +96,14 @@ TEST_F(Cycle, ActivateOnModel3SetsTheModeAndSendsTheSheetsSettings) {
         MAP_Activate(tab);
         Log expected = {"OUTP:STAT?"};
         if (tab != 0) {
-            const std::string mode = modes[tab];
             // The harmonic sheet leaves the phase adjustment on.
             const bool adjustOff = tab != 2;
-            expected.insert(
-                expected.end(),
-                {"SOUR:PHAS1:VOLT:MODE " + mode, "SOUR:PHAS1:CURR:MODE " + mode,
-                 "SOUR:PHAS1:VOLT:RANG 120,360", "SOUR:PHAS1:VOLT:AMPL 120", "SOUR:PHAS1:VOLT:AMPL?",
-                 "SOUR:PHAS1:CURR:RANG 0.5,1", "SOUR:PHAS1:CURR:AMPL 0.5", "SOUR:PHAS1:CURR:AMPL?",
-                 "SOUR:PHAS1:VOLT:PHAS?", "SOUR:PHAS1:CURR:PHAS:ADJ ON", "SOUR:PHAS1:CURR:PHAS 0"});
+            expected.insert(expected.end(), {modeOf(tab, "SOUR:PHAS1:VOLT"), modeOf(tab, "SOUR:PHAS1:CURR"),
+                                             "SOUR:PHAS1:VOLT:RANG 120,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 120",
+                                             "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS1:CURR:RANG 0.5,1",
+                                             "SOUR:PHAS1:CURR:MHAR:AMPL 0.5", "SOUR:PHAS1:CURR:AMPL?",
+                                             "SOUR:PHAS1:VOLT:PHAS?", "SOUR:PHAS1:CURR:PHAS:ADJ ON",
+                                             "SOUR:PHAS1:CURR:PHAS 0"});
             if (adjustOff) expected.push_back("SOUR:PHAS1:CURR:PHAS:ADJ OFF");
             expected.insert(expected.end(), {"SOUR:PHAS1:CURR:PHAS?", "SOUR:PHAS1:VOLT:STAT OFF",
                                              "SOUR:PHAS1:VOLT:STAT?", "SOUR:PHAS1:CURR:STAT OFF",

@@ -110,7 +110,7 @@ TEST_F(Read, FullReadTakesTheInstrumentsState) {
         {"PIH:IHAR:FREQ 180", VAR_INTER_FREQUENCY2, 0, 180},
     };
     const std::vector<Setting> fluke = {
-        {"PHAS1:VOLT:AMPL 42.5", VAR_AC_AMPLITUDE, 0, 42.5},
+        {"PHAS1:VOLT:MHAR:AMPL 42.5", VAR_AC_AMPLITUDE, 0, 42.5},
         {"PHAS2:CURR:PHAS 100", VAR_AC_PHASE, 4, 100},
         {"PHAS3:VOLT:STAT 1", VAR_AC_ON, 2, 1},
         {"FREQ 55", VAR_AC_FREQUENCY, 0, 55},

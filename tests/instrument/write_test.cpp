@@ -24,7 +24,7 @@ TEST_F(Write, AnEditSendsOneWriteAndOneReadBackOnEveryModel) {
          VAR_AC_AMPLITUDE,
          1,
          23.5,
-         {"SOUR:PHAS2:VOLT:RANG 23.5,90", "SOUR:PHAS2:VOLT:AMPL 23.5", "SOUR:PHAS2:VOLT:AMPL?",
+         {"SOUR:PHAS2:VOLT:RANG 23.5,90", "SOUR:PHAS2:VOLT:MHAR:AMPL 23.5", "SOUR:PHAS2:VOLT:MHAR:AMPL?",
           "OUTP:STAT?"}},
         {"F6105", VAR_AC_FREQUENCY, 0, 400.25, {"SOUR:FREQ 400.25", "SOUR:FREQ?", "OUTP:STAT?"}},
     };

@@ -17,6 +17,13 @@ struct Command {
     bool hasSet = false, hasQuery = false;
 };
 
+// Cuts a comment: ';' at the start of a line or after a blank (a SCPI chain "A;:B" is no comment).
+std::string StripComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == ';' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
 // Reads the command file as the format describes it: [number], set = ..., query = ..., ';' comments.
 std::map<int, Command> ReadCommandFile(const std::string& path) {
     std::ifstream in(path);
@@ -25,7 +32,7 @@ std::map<int, Command> ReadCommandFile(const std::string& path) {
     int current = -1;
     std::string line;
     while (std::getline(in, line)) {
-        line = std::string(scpi::Trim(line.substr(0, line.find(';'))));
+        line = std::string(scpi::Trim(StripComment(line)));
         if (line.empty()) continue;
         if (line.front() == '[') {
             std::string name = line.substr(1, line.find(']') - 1);
@@ -144,8 +151,9 @@ const std::vector<Sample> kFlukeSamples = {
     {322, 324, "ON,0.2,1000", "0.2"},
     {325, 325, ""},
     {600, 602, ""},
-    {603, 605, "200,360", "360"},
-    {606, 608, "2,5", "5"},
+    // The limits the range must cover; the query answers the chosen range's own limits.
+    {603, 605, "200,360", "0,360"},
+    {606, 608, "2,5", "0.5,5"},
     {609, 620, "ON"},
 };
 
@@ -191,6 +199,7 @@ class CommandFile : public ::testing::TestWithParam<FileCase> {};
 TEST_P(CommandFile, EveryCommandIsUnderstoodAndASetReadsBack) {
     const FileCase& c = GetParam();
     auto instrument = Instrument::Create(c.model);
+    instrument->setStrict(true);  // the file itself uses no set the published command set lacks
     auto commands = ReadCommandFile(c.file);
     ASSERT_GT(commands.size(), 100u);
     for (const auto& [number, command] : commands) {
@@ -249,6 +258,23 @@ TEST(CompleteTexts, HarmonicFormsOfEachModelReadBack) {
         ExpectAnswer(c.expect, *answer, std::string(c.model) + " " + c.query);
         EXPECT_TRUE(instrument->errors().empty()) << c.model << " " << c.set;
     }
+}
+
+// The manual lists HARMonic<n>:AMPLitude and :PANGle as queries only: a strict 6100 refuses the program's
+// single sets of them and takes the documented pair form.
+TEST(CompleteTexts, AStrict6100RefusesTheSetsListedAsQueries) {
+    auto instrument = Instrument::Create("F6100");
+    instrument->setStrict(true);
+    auto before = instrument->snapshot();
+    instrument->execute("PHAS2:VOLT:MHAR:HARM7:AMPL 3.5");
+    instrument->execute("PHAS3:CURR:MHAR:HARM100:PANG -90");
+    EXPECT_EQ(instrument->snapshot(), before);
+    EXPECT_EQ(instrument->errors(), std::vector<std::string>(2, "-113,\"Undefined header\""));
+    instrument->execute("*CLS;PHAS2:VOLT:MHAR:HARM7 3.5,-90;PHAS1:CURR:FHAR:FLUC9 ON");
+    EXPECT_EQ(
+        instrument->execute("PHAS2:VOLT:MHAR:HARM7:AMPL?;PHAS2:VOLT:MHAR:HARM7:PANG?;PHAS1:CURR:FHAR:FLUC9?"),
+        "3.5E0;-9.0E1;1");
+    EXPECT_TRUE(instrument->errors().empty());
 }
 
 TEST(CompleteTexts, HarmonicOrdersStopAtTheModelsCount) {

@@ -47,15 +47,65 @@ TEST(SetUp, FlukeReportsFittedPhasesAndOptions) {
     auto i = Instrument::Create("F6100");
     i->setPhaseFitted(2, false);
     EXPECT_EQ(Ask(*i, "SOUR:PHAS1:FITT?") + Ask(*i, "SOUR:PHAS2:FITT?") + Ask(*i, "SOUR:PHAS3:FITT?"), "110");
-    EXPECT_EQ(Ask(*i, "*OPT?"), "0,0,0,0,0,0,0,0");
+    EXPECT_EQ(Ask(*i, "SOUR:PHAS2:MODel?;SOURce:PHASe1:SERial?"), "\"6100A\";\"SIM6100\"");
+    EXPECT_EQ(Ask(*Instrument::Create("F6105"), "PHAS1:MOD?"), "\"6105A\"");
+    // As the manual prints it, with a blank in front.
+    EXPECT_EQ(Ask(*i, "*OPT?"), " 0,0,0,0,0,0,0,0");
     // 80 A on phase 1's current unit, 50 A on phase 2's.
     i->execute("SOUR:PHAS1:CURR:RANG 70,80");
-    EXPECT_EQ(i->errors(), std::vector<std::string>{"-224,\"Illegal parameter value\""});
+    EXPECT_EQ(i->errors(), std::vector<std::string>{"-222,\"Data out of range\""});
     i->setOptions({0, 0x01, 0, 0x40, 0, 0, 0, 0});
-    EXPECT_EQ(Ask(*i, "*OPT?"), "0,1,0,64,0,0,0,0");
+    EXPECT_EQ(Ask(*i, "*OPT?"), " 0,1,0,64,0,0,0,0");
     i->execute("*CLS;SOUR:PHAS1:CURR:RANG 70,80;SOUR:PHAS2:CURR:RANG 45,50;SOUR:PHAS2:CURR:RANG 45,80");
-    EXPECT_EQ(Ask(*i, "SOUR:PHAS1:CURR:AMPL?;SOUR:PHAS2:CURR:RANG?"), "7.0E1;5.0E1");
-    EXPECT_EQ(i->errors(), std::vector<std::string>{"-224,\"Illegal parameter value\""});
+    EXPECT_EQ(Ask(*i, "SOUR:PHAS1:CURR:RANG?;SOUR:PHAS2:CURR:RANG?"), "8.0E0,8.0E1;5.0E0,5.0E1");
+    EXPECT_EQ(i->errors(), std::vector<std::string>{"-222,\"Data out of range\""});
+}
+
+// RANGe takes the lower and upper limit the range must cover; the unit picks the narrowest that does.
+TEST(SetUp, FlukeRangeIsTheNarrowestThatCoversBothLimits) {
+    struct Case {
+        const char* limits;
+        const char* unit;
+        const char* answer;  // RANG?, or the error
+    } cases[] = {
+        {"23.5,90", "PHAS2:VOLT", "0.0E0,9.0E1"},
+        {"10,100", "PHAS1:VOLT", "0.0E0,1.8E2"},
+        {"0.5,1", "PHAS1:CURR", "1.0E-1,1.0E0"},
+        {"0.06,0.3", "PHAS3:CURR", "5.0E-2,5.0E-1"},
+        {"0.05,0.25", "PHAS3:CURR", "5.0E-2,2.5E-1"},
+        {"0.01,0.25", "PHAS3:CURR", "-222"},
+        {"10,2000", "PHAS1:VOLT", "-222"},
+        {"300,200", "PHAS1:VOLT", "-222"},
+        {"5", "PHAS1:VOLT", "-109"},
+    };
+    for (const auto& c : cases) {
+        auto i = Instrument::Create("F6100");
+        const std::string unit = c.unit;
+        i->execute("SOUR:" + unit + ":RANG " + c.limits);
+        auto errors = i->errors();
+        const std::string got = errors.empty() ? Ask(*i, unit + ":RANG?") : errors[0].substr(0, 4);
+        EXPECT_EQ(got, c.answer) << c.limits;
+    }
+    // One limit alone; a smaller range brings the amplitude down into it.
+    auto i = Instrument::Create("F6100");
+    i->execute("PHAS1:CURR:RANG 0.2,2;PHAS1:VOLT:RANG 1,23");
+    EXPECT_EQ(Ask(*i, "PHAS1:CURR:RANG? LOW;PHAS1:CURR:RANG? high;PHAS1:VOLT:AMPL?"), "2.0E-1;2.0E0;2.3E1");
+    EXPECT_TRUE(i->errors().empty()) << i->errors().front();
+}
+
+// Each phenomenon has a STATe of its own; fluctuation needs the harmonics applied.
+TEST(SetUp, FlukePhenomenaSwitchByTheirOwnStates) {
+    auto i = Instrument::Create("F6105");
+    i->execute("SOUR:PHAS1:VOLT:FHAR:STAT ON");
+    EXPECT_EQ(i->errors(), std::vector<std::string>{"-221,\"Settings conflict\""});
+    i->execute(
+        "*CLS;SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON;:SOUR:PHAS2:CURR:IHAR:STAT 1");
+    EXPECT_EQ(
+        Ask(*i, "PHAS1:VOLT:MHAR:STAT?;PHAS1:VOLT:FHAR:STAT?;PHAS2:CURR:IHAR:STAT?;PHAS2:CURR:IHAR? STAT"),
+        "1;1;1;1");
+    i->execute("PHAS1:VOLT:MHAR:HARM5 10,45;PHAS1:VOLT:MHAR:CLE");
+    EXPECT_EQ(Ask(*i, "PHAS1:VOLT:MHAR:HARM5?;PHAS1:VOLT:MHAR:HARM1:AMPL?"), "0.0E0,0.0E0;1.0E2");
+    EXPECT_TRUE(i->errors().empty()) << i->errors().front();
 }
 
 TEST(SetUp, HarmonicOverRangeFollowsTheContent) {
@@ -102,8 +152,12 @@ TEST(Errors, AWrongMessageQueuesItsErrorAndChangesNothing) {
         {"F6003", std::string("\0\xff\x01", 3), -100},
         {"F6100", "PAC:VOLT1 5", -113},
         {"F6100", "SOUR:PHAS1:VOLT:PHAS 10", -222},
-        {"F6100", "SOUR:PHAS1:VOLT:AMPL 400", -222},  // beyond the 360 V range in use
-        {"F6100", "SOUR:PHAS1:VOLT:RANG 10,100", -224},
+        {"F6100", "SOUR:PHAS1:VOLT:MHAR:AMPL 400", -222},  // beyond the 360 V range in use
+        {"F6100", "SOUR:PHAS1:VOLT:AMPL 100", -113},       // the output amplitude is a query only
+        {"F6100", "SOUR:PHAS2:CURR:AMPL 0.5", -113},
+        {"F6100", "SOUR:PHAS1:VOLT:MODE SINE", -224},  // of our old MODE words only DIPS is left
+        {"F6100", "SOUR:PHAS1:VOLT:MHAR:CLE?", -113},  // no query form
+        {"F6100", "SOUR:PHAS1:VOLT:RANG 10,2000", -222},
         {"F6100", "SOUR:PHAS1:VOLT:RANG 400,360", -222},
         {"F6100", "SOUR:PHAS1:VOLT:DIPS:TRIG LATER,1", -224},
         {"F6100", "SOUR:PHAS1:VOLT:DIPS? T9", -224},
@@ -144,8 +198,9 @@ TEST(State, ResetGivesTheProgramsDefaults) {
         const char* answer;
     } cases[] = {
         {"Q417", "PAC:VOLT1 230", "PAC:VOLT1?;PAC:CURR3:PHAS?;PAC:FREQ?;PDIP:TIME?", "10;240;50;1,1,1,1,1"},
-        {"F6100", "SOUR:PHAS1:VOLT:AMPL 230", "PHAS1:VOLT:AMPL?;PHAS3:CURR:PHAS?;FREQ?;PHAS1:VOLT:DIPS?",
-         "1.2E2;-1.2E2;6.0E1;1.0E2,1.0E-4,1.0E-3,1.0E-4,0.0E0"},
+        {"F6100", "SOUR:PHAS1:VOLT:MHAR:AMPL 230;PHAS1:VOLT:MHAR:STAT ON",
+         "PHAS1:VOLT:AMPL?;PHAS3:CURR:PHAS?;FREQ?;PHAS1:VOLT:DIPS?;PHAS1:VOLT:MHAR:STAT?",
+         "1.2E2;-1.2E2;6.0E1;1.0E2,1.0E-4,1.0E-3,1.0E-4,0.0E0;0"},
     };
     for (const auto& c : cases) {
         auto i = Instrument::Create(c.model);
