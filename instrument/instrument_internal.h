@@ -40,3 +40,13 @@ inline int HarmonicCount() {
 }
 // A channel index whose output unit is fitted.
 bool ChannelFitted(int ch);
+
+// "Power calibrator not found!": a failed connection, or an instrument that stopped answering.
+inline constexpr int kTextNotFound = 14;
+
+// Every status a DD_ call returns passes through NoteStatus. A time-out or a lost line means the
+// instrument has stopped answering: the update cycle then stops sending (InstrumentSilent) rather
+// than pay a time-out for every variable left. ForgetSilence starts a new cycle.
+void NoteStatus(int status);
+bool InstrumentSilent();
+void ForgetSilence();

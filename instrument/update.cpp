@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "i18n/message.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -10,10 +11,12 @@ namespace {
 // The output switch takes its time: the confirming query gets a long time-out, then a pause.
 void switchOutput() {
     MAP_WriteDevice(VAR_OUTPUT, 0);
+    if (InstrumentSilent()) return;
     DD_timeout(300);
     char answer[kAnswerSize];
-    DD_get(instrumentHandle, 32, answer, sizeof answer);
+    NoteStatus(DD_get(instrumentHandle, 32, answer, sizeof answer));
     DD_timeout(10);
+    if (InstrumentSilent()) return;
     InstrumentDelay(1.0);
     MAP_ReadDevice(VAR_OUTPUT, 0);
 }
@@ -27,7 +30,7 @@ void switchHarmonicOn(int id, int ch) {
     char text[64];
     std::snprintf(text, sizeof text, ch < 3 ? "PHAS%i:VOLT:FHAR:FLUC%i ON" : "PHAS%i:CURR:FHAR:FLUC%i ON",
                   PhaseNumber(ch), id - VAR_HARMONIC + 1);
-    DD_set2(instrumentHandle, 240, text);
+    NoteStatus(DD_set2(instrumentHandle, 240, text));
 }
 
 void outputOff() {
@@ -50,8 +53,11 @@ void MAP_UpdateDevice() {
         return;
     }
     const InstrumentHooks& hooks = Hooks();
-    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
-        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+    // Once the instrument stops answering the cycle stops sending: what was not sent stays
+    // different, and the next cycle tries it again.
+    ForgetSilence();
+    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID && !InstrumentSilent(); ++id) {
+        for (int ch = 0; ch < MAP_CHANNELS && !InstrumentSilent(); ++ch) {
             const int compared = MAP_Compare(id, ch);
             if (compared == 0) break;
             if (compared == 1) continue;
@@ -60,7 +66,9 @@ void MAP_UpdateDevice() {
                 continue;
             }
             MAP_WriteDevice(id, ch);
+            if (InstrumentSilent()) break;
             MAP_ReadDevice(id, ch);
+            if (InstrumentSilent()) break;
             switchHarmonicOn(id, ch);
         }
         if (hooks.progress) hooks.progress(100 * id / (MAP_LAST_ID + 1));
@@ -71,14 +79,18 @@ void MAP_UpdateDevice() {
     std::memcpy(device.harm.group, user.harm.group, sizeof user.harm.group);
     std::memcpy(device.inter.group, user.inter.group, sizeof user.inter.group);
     std::memcpy(device.dip.group, user.dip.group, sizeof user.dip.group);
-    MAP_ReadDevice(VAR_OUTPUT, 0);
+    if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
     InstrumentWaitCursor(0);
+    if (InstrumentSilent()) Message(kTextNotFound);
 }
 
 void MAP_Activate(int tab) {
+    ForgetSilence();
     outputOff();
-    if (online && tab >= 0 && tab <= 5) {
+    // When the switch-off found the instrument silent the operator has been told, and the mode
+    // commands would only wait for it again.
+    if (online && !InstrumentSilent() && tab >= 0 && tab <= 5) {
         struct Block {
             int amplitude, phase, on, frequency, modeBase;
         };
@@ -95,15 +107,16 @@ void MAP_Activate(int tab) {
             // Writing an amplitude puts the instrument into that kind of output.
             MAP_WriteDevice(b.amplitude, 0);
         } else if (tab != 0) {
-            for (int k = 0; k < MAP_CHANNELS; ++k)
-                if (ChannelFitted(k)) DD_set(instrumentHandle, b.modeBase + k, nullptr);
+            for (int k = 0; k < MAP_CHANNELS && !InstrumentSilent(); ++k)
+                if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, b.modeBase + k, nullptr));
             for (int id : {b.amplitude, b.phase, b.on, b.frequency}) {
-                for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch) {
+                for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch) && !InstrumentSilent(); ++ch) {
                     MAP_WriteDevice(id, ch);
-                    MAP_ReadDevice(id, ch);
+                    if (!InstrumentSilent()) MAP_ReadDevice(id, ch);
                 }
             }
         }
+        if (InstrumentSilent()) Message(kTextNotFound);
     }
     if (Hooks().refresh) Hooks().refresh(0);
 }

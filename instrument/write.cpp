@@ -20,7 +20,16 @@ int userInt(int id, int ch) {
 }
 
 int send(int command, const std::string& text) {
-    return DD_set(instrumentHandle, command, text.c_str()) == 0 ? 1 : 0;
+    const int status = DD_set(instrumentHandle, command, text.c_str());
+    NoteStatus(status);
+    return status == 0 ? 1 : 0;
+}
+
+// A complete command text, as the harmonic commands go out.
+int sendText(int command, const std::string& text) {
+    const int status = DD_set2(instrumentHandle, command, text.c_str());
+    NoteStatus(status);
+    return status == 0 ? 1 : 0;
 }
 
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
@@ -85,12 +94,12 @@ int writeHarmonic(int id, int ch, double value) {
     std::string text;
     if (model != 3) {
         text = harmonicHead(volt ? "PHAR:VOLT%i:HARM%i " : "PHAR:CURR%i:HARM%i ", ch, n) + NumberText(value);
-        return DD_set2(instrumentHandle, 238, text.c_str()) == 0 ? 1 : 0;
+        return sendText(238, text);
     }
     if (value < 0.0001) {
         text =
             harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0" : "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0", ch, n);
-        if (DD_set2(instrumentHandle, 238, text.c_str()) != 0) return 0;
+        if (!sendText(238, text)) return 0;
         // A harmonic switched off has no phase either; only once the instrument took it.
         double zero = 0;
         MAP_SetVariable(MAP_DEVICE, id, ch, &zero);
@@ -100,7 +109,7 @@ int writeHarmonic(int id, int ch, double value) {
     }
     text = harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL " : "PHAS%i:CURR:MHAR:HARM%i:AMPL ", ch, n) +
            NumberText(value);
-    return DD_set2(instrumentHandle, 238, text.c_str()) == 0 ? 1 : 0;
+    return sendText(238, text);
 }
 
 int writeHarmonicPhase(int id, int ch, double value) {
@@ -110,7 +119,7 @@ int writeHarmonicPhase(int id, int ch, double value) {
     const char* form = model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG " : "PHAS%i:CURR:MHAR:HARM%i:PANG ")
                                   : (volt ? "PHAR:VOLT%i:HARM%i:PHAS " : "PHAR:CURR%i:HARM%i:PHAS ");
     const std::string text = harmonicHead(form, ch, n) + NumberText(value);
-    return DD_set2(instrumentHandle, 239, text.c_str()) == 0 ? 1 : 0;
+    return sendText(239, text);
 }
 
 bool isAmplitude(int id) {
