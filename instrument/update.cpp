@@ -88,6 +88,10 @@ void MAP_UpdateDevice() {
 void MAP_Activate(int tab) {
     ForgetSilence();
     outputOff();
+    // The map may have believed the outputs off while the instrument had them on (a connection
+    // that took neither side's settings): the cycle found nothing to send, but its read-back shows
+    // them live. Switching off once more reaches the instrument.
+    if (online && !InstrumentSilent() && device.output != 0) outputOff();
     // When the switch-off found the instrument silent the operator has been told, and the mode
     // commands would only wait for it again.
     if (online && !InstrumentSilent() && tab >= 0 && tab <= 5) {
