@@ -41,6 +41,10 @@ inline int HarmonicCount() {
 // A channel index whose output unit is fitted.
 bool ChannelFitted(int ch);
 
+// True when the last MAP_WriteDevice went to every fitted unit in turn and stopped at a refusal
+// after some units had taken the value.
+bool WritePartial();
+
 // "Power calibrator not found!": a failed connection, or an instrument that stopped answering.
 inline constexpr int kTextNotFound = 14;
 

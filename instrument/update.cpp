@@ -33,6 +33,16 @@ void switchHarmonicOn(int id, int ch) {
     NoteStatus(DD_set2(instrumentHandle, 240, text));
 }
 
+// Writes (id, ch) of `user` and reads it back into `device`.
+void writeAndReadBack(int id, int ch) {
+    const int written = MAP_WriteDevice(id, ch);
+    if (InstrumentSilent()) return;
+    // Some units took the value and some kept the old one: the read-back asks only the first unit
+    // and would make the variable agree, so it stays different and goes out again next cycle.
+    if (!written && WritePartial()) return;
+    MAP_ReadDevice(id, ch);
+}
+
 void outputOff() {
     if (Hooks().outputOff) {
         Hooks().outputOff();
@@ -65,9 +75,7 @@ void MAP_UpdateDevice() {
                 switchOutput();
                 continue;
             }
-            MAP_WriteDevice(id, ch);
-            if (InstrumentSilent()) break;
-            MAP_ReadDevice(id, ch);
+            writeAndReadBack(id, ch);
             if (InstrumentSilent()) break;
             switchHarmonicOn(id, ch);
         }
@@ -115,8 +123,7 @@ void MAP_Activate(int tab) {
                 if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, b.modeBase + k, nullptr));
             for (int id : {b.amplitude, b.phase, b.on, b.frequency}) {
                 for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch) && !InstrumentSilent(); ++ch) {
-                    MAP_WriteDevice(id, ch);
-                    if (!InstrumentSilent()) MAP_ReadDevice(id, ch);
+                    writeAndReadBack(id, ch);
                 }
             }
         }

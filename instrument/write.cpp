@@ -32,13 +32,21 @@ int sendText(int command, const std::string& text) {
     return status == 0 ? 1 : 0;
 }
 
+// Set when the last write reached some of the fitted units but not all of them.
+bool partial = false;
+
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
 // failure.
 template <typename TextOf>
 int sendToFitted(int base, TextOf textOf) {
+    bool reached = false;
     for (int k = 0; k < MAP_CHANNELS; ++k) {
         if (!ChannelFitted(k)) continue;
-        if (!send(base + k, textOf(k))) return 0;
+        if (!send(base + k, textOf(k))) {
+            partial = reached;
+            return 0;
+        }
+        reached = true;
     }
     return 1;
 }
@@ -197,7 +205,12 @@ int writeFlukeDipTime(int id) {
 
 }  // namespace
 
+bool WritePartial() {
+    return partial;
+}
+
 int MAP_WriteDevice(int id, int ch) {
+    partial = false;
     if (!ChannelFitted(ch)) return 0;
     int type = 0;
     int command = MAP_GetCommand(id, ch, &type);

@@ -30,4 +30,46 @@ TEST_F(Convergence, ActivationSwitchesLiveOutputsOffWhateverTheMapBelieved) {
     }
 }
 
+// One edit meets a disturbance in its first cycle (or needs none); once the disturbance is gone, one
+// clean cycle leaves `device` holding what the instrument holds and `user` agreeing with it, and
+// the cycle after that sends nothing but the output read-back.
+TEST_F(Convergence, OneCleanCycleBringsScreenMapAndInstrumentIntoAgreement) {
+    struct Case {
+        const char* name;
+        const char* model;
+        const char* commands;  // the model's command file, loaded again once the disturbance is gone
+        void (*edit)();        // the edit, and what disturbs its first cycle
+        void (*after)();       // between the two cycles, once the disturbance is gone (may be null)
+        int id, ch;            // the variable, and where the instrument keeps it
+        const char* property;
+        double expected;
+    } cases[] = {
+        // Every fitted unit holds a copy of the modulation frequency; I1 refuses it, U1..U3 took it.
+        {"a write that reached some units", "F6100", "DD_F6100.ini",
+         [] {
+             refuseCommand("DD_F6100.ini", 229);
+             setUser(VAR_MOD_FREQUENCY, 0, 12.5);
+         },
+         nullptr, VAR_MOD_FREQUENCY, 0, "fhar.freq.I1", 12.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        connect(c.model);
+        c.edit();
+        MAP_UpdateDevice();
+        instrument().clearFaults();
+        DD_driver_file(c.commands);
+        if (c.after) c.after();
+        MAP_UpdateDevice();
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        EXPECT_EQ(instrument().number(c.property), c.expected);
+        EXPECT_EQ(deviceDouble(c.id, c.ch), c.expected);
+        instrument().clearLog();
+        MAP_UpdateDevice();
+        EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+        expectNoErrors();
+    }
+}
+
 }  // namespace
