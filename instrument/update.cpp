@@ -33,6 +33,22 @@ void switchHarmonicOn(int id, int ch) {
     NoteStatus(DD_set2(instrumentHandle, 240, text));
 }
 
+// The instrument took the value of (id, ch) but its answer to the read-back could not be read.
+// The mirror holds what was sent: left on the old value, it would hand that back to the screen (an
+// editor's Cancel copies `device` over `user`) while the instrument gives the new one, and nothing
+// would resend it.
+void mirrorSent(int id, int ch) {
+    double value = 0;
+    MAP_GetVariable(MAP_USER, id, ch, &value);
+    // The level goes out as an absolute value; `user` holds percent.
+    if (model != 3 && id == VAR_DIP_AMPLITUDE2) {
+        double amplitude = 0;
+        MAP_GetVariable(MAP_USER, VAR_DIP_AMPLITUDE, ch, &amplitude);
+        value = MAP_ConvertChange(amplitude, value, 1);
+    }
+    MAP_SetVariable(MAP_DEVICE, id, ch, &value);
+}
+
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
     const int written = MAP_WriteDevice(id, ch);
@@ -40,7 +56,9 @@ void writeAndReadBack(int id, int ch) {
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
     if (!written && WritePartial()) return;
-    MAP_ReadDevice(id, ch);
+    // Whether a silent instrument took the value is unknown: that variable stays different and is
+    // sent again.
+    if (!MAP_ReadDevice(id, ch) && written && !InstrumentSilent()) mirrorSent(id, ch);
 }
 
 void outputOff() {

@@ -51,9 +51,23 @@ TEST_F(Convergence, OneCleanCycleBringsScreenMapAndInstrumentIntoAgreement) {
              setUser(VAR_MOD_FREQUENCY, 0, 12.5);
          },
          nullptr, VAR_MOD_FREQUENCY, 0, "fhar.freq.I1", 12.5},
+        // The instrument took 20 V, its read-back came garbled; then an editor's Cancel copies
+        // `device` over `user`.
+        {"an accepted write whose read-back failed", "Q417", "DD_Q417.ini",
+         [] {
+             setUser(VAR_AC_AMPLITUDE, 0, 20.0);
+             sim::Bench(insttest::kAddress).injectFault(sim::Fault::garbage());
+         },
+         [] { MAP_Copy(MAP_DEVICE, MAP_USER); }, VAR_AC_AMPLITUDE, 0, "ac.amp.U1", 20},
+        {"an accepted write whose read-back failed", "F6100", "DD_F6100.ini",
+         [] {
+             setUser(VAR_AC_AMPLITUDE, 0, 20.0);
+             sim::Bench(insttest::kAddress).injectFault(sim::Fault::garbage());
+         },
+         [] { MAP_Copy(MAP_DEVICE, MAP_USER); }, VAR_AC_AMPLITUDE, 0, "amp.U1", 20},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + ", " + c.model);
         reset();
         connect(c.model);
         c.edit();
