@@ -65,6 +65,11 @@ TEST_F(Convergence, OneCleanCycleBringsScreenMapAndInstrumentIntoAgreement) {
              sim::Bench(insttest::kAddress).injectFault(sim::Fault::garbage());
          },
          [] { MAP_Copy(MAP_DEVICE, MAP_USER); }, VAR_AC_AMPLITUDE, 0, "amp.U1", 20},
+        // Typed or computed -0; the instrument answers 0.
+        {"-0", "Q417", "DD_Q417.ini", [] { setUser(VAR_AC_PHASE, 1, -0.0); }, nullptr, VAR_AC_PHASE, 1,
+         "ac.phase.U2", 0},
+        {"-0", "F6100", "DD_F6100.ini", [] { setUser(VAR_AC_PHASE, 1, -0.0); }, nullptr, VAR_AC_PHASE, 1,
+         "phase.U2", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + c.model);
