@@ -108,11 +108,14 @@ int writeHarmonic(int id, int ch, double value) {
         text =
             harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0" : "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0", ch, n);
         if (!sendText(238, text)) return 0;
-        // A harmonic switched off has no phase either; only once the instrument took it.
+        // A harmonic switched off has no phase either; only once the instrument took it. The
+        // operator's copy holds the 0 that went out too, or the amplitude would differ for ever.
         double zero = 0;
         MAP_SetVariable(MAP_DEVICE, id, ch, &zero);
         zero = 0;
         MAP_SetVariable(MAP_DEVICE, VAR_HARMONIC_PHASE + n - 1, ch, &zero);
+        zero = 0;
+        MAP_SetVariable(MAP_USER, id, ch, &zero);
         return 1;
     }
     text = harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL " : "PHAS%i:CURR:MHAR:HARM%i:AMPL ", ch, n) +

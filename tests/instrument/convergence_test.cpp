@@ -70,6 +70,9 @@ TEST_F(Convergence, OneCleanCycleBringsScreenMapAndInstrumentIntoAgreement) {
          "ac.phase.U2", 0},
         {"-0", "F6100", "DD_F6100.ini", [] { setUser(VAR_AC_PHASE, 1, -0.0); }, nullptr, VAR_AC_PHASE, 1,
          "phase.U2", 0},
+        // Below the smallest amplitude a 6100/6105 harmonic is switched off, and 0 is what it holds.
+        {"a harmonic below the smallest amplitude", "F6100", "DD_F6100.ini",
+         [] { setUser(VAR_HARMONIC + 1, 0, 0.00005); }, nullptr, VAR_HARMONIC + 1, 0, "harmonic.U1.2", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + c.model);
