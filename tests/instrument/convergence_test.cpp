@@ -73,6 +73,9 @@ TEST_F(Convergence, OneCleanCycleBringsScreenMapAndInstrumentIntoAgreement) {
         // Below the smallest amplitude a 6100/6105 harmonic is switched off, and 0 is what it holds.
         {"a harmonic below the smallest amplitude", "F6100", "DD_F6100.ini",
          [] { setUser(VAR_HARMONIC + 1, 0, 0.00005); }, nullptr, VAR_HARMONIC + 1, 0, "harmonic.U1.2", 0},
+        // A switch holding 7 (a preset file may) goes out as ON and comes back as 1.
+        {"a switch holding 7", "F6100", "DD_F6100.ini", [] { setUser(VAR_AC_ON, 1, 7); }, nullptr, VAR_AC_ON,
+         1, "on.U2", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + c.model);
