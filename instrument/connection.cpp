@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTextNotFound = 14;  // "Power calibrator not found!"
-
 // Integers separated by commas (blanks allowed around them). False unless all `count` were read.
 bool readInts(const char* text, int* values, int count) {
     const char* end = text + std::strlen(text);

@@ -40,3 +40,17 @@ inline int HarmonicCount() {
 }
 // A channel index whose output unit is fitted.
 bool ChannelFitted(int ch);
+
+// True when the last MAP_WriteDevice went to every fitted unit in turn and stopped at a refusal
+// after some units had taken the value.
+bool WritePartial();
+
+// "Power calibrator not found!": a failed connection, or an instrument that stopped answering.
+inline constexpr int kTextNotFound = 14;
+
+// Every status a DD_ call returns passes through NoteStatus. A time-out or a lost line means the
+// instrument has stopped answering: the update cycle then stops sending (InstrumentSilent) rather
+// than pay a time-out for every variable left. ForgetSilence starts a new cycle.
+void NoteStatus(int status);
+bool InstrumentSilent();
+void ForgetSilence();

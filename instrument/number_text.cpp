@@ -10,10 +10,11 @@
 std::string NumberText(double value) {
     if (!std::isfinite(value)) value = 0;  // the map never holds one; the instrument must never see one
     if (value == 0) value = 0;             // -0 goes out as 0
-    char text[64];
-    // Shortest round-trip form, plain (not scientific) so that every model's parser takes it.
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    if (result.ec != std::errc{}) result = std::to_chars(text, text + sizeof text, value);
+    // Shortest round-trip form, plain (never an exponent) so that every model's parser takes it. The
+    // longest is a tiny value: "-0." and 323 zeros before its 17 digits, or 309 digits for the
+    // largest; the buffer holds either.
+    char text[512];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     return std::string(text, result.ptr);
 }
 

@@ -97,6 +97,7 @@ int MAP_ReadDevice(int id, int ch) {
     } else {
         status = DD_get(instrumentHandle, command, answer, sizeof answer);
     }
+    NoteStatus(status);
     if (status != 0) return 0;
     answer[sizeof answer - 1] = '\0';
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "i18n/message.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -10,10 +11,12 @@ namespace {
 // The output switch takes its time: the confirming query gets a long time-out, then a pause.
 void switchOutput() {
     MAP_WriteDevice(VAR_OUTPUT, 0);
+    if (InstrumentSilent()) return;
     DD_timeout(300);
     char answer[kAnswerSize];
-    DD_get(instrumentHandle, 32, answer, sizeof answer);
+    NoteStatus(DD_get(instrumentHandle, 32, answer, sizeof answer));
     DD_timeout(10);
+    if (InstrumentSilent()) return;
     InstrumentDelay(1.0);
     MAP_ReadDevice(VAR_OUTPUT, 0);
 }
@@ -27,7 +30,35 @@ void switchHarmonicOn(int id, int ch) {
     char text[64];
     std::snprintf(text, sizeof text, ch < 3 ? "PHAS%i:VOLT:FHAR:FLUC%i ON" : "PHAS%i:CURR:FHAR:FLUC%i ON",
                   PhaseNumber(ch), id - VAR_HARMONIC + 1);
-    DD_set2(instrumentHandle, 240, text);
+    NoteStatus(DD_set2(instrumentHandle, 240, text));
+}
+
+// The instrument took the value of (id, ch) but its answer to the read-back could not be read.
+// The mirror holds what was sent: left on the old value, it would hand that back to the screen (an
+// editor's Cancel copies `device` over `user`) while the instrument gives the new one, and nothing
+// would resend it.
+void mirrorSent(int id, int ch) {
+    double value = 0;
+    MAP_GetVariable(MAP_USER, id, ch, &value);
+    // The level goes out as an absolute value; `user` holds percent.
+    if (model != 3 && id == VAR_DIP_AMPLITUDE2) {
+        double amplitude = 0;
+        MAP_GetVariable(MAP_USER, VAR_DIP_AMPLITUDE, ch, &amplitude);
+        value = MAP_ConvertChange(amplitude, value, 1);
+    }
+    MAP_SetVariable(MAP_DEVICE, id, ch, &value);
+}
+
+// Writes (id, ch) of `user` and reads it back into `device`.
+void writeAndReadBack(int id, int ch) {
+    const int written = MAP_WriteDevice(id, ch);
+    if (InstrumentSilent()) return;
+    // Some units took the value and some kept the old one: the read-back asks only the first unit
+    // and would make the variable agree, so it stays different and goes out again next cycle.
+    if (!written && WritePartial()) return;
+    // Whether a silent instrument took the value is unknown: that variable stays different and is
+    // sent again.
+    if (!MAP_ReadDevice(id, ch) && written && !InstrumentSilent()) mirrorSent(id, ch);
 }
 
 void outputOff() {
@@ -50,8 +81,11 @@ void MAP_UpdateDevice() {
         return;
     }
     const InstrumentHooks& hooks = Hooks();
-    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
-        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+    // Once the instrument stops answering the cycle stops sending: what was not sent stays
+    // different, and the next cycle tries it again.
+    ForgetSilence();
+    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID && !InstrumentSilent(); ++id) {
+        for (int ch = 0; ch < MAP_CHANNELS && !InstrumentSilent(); ++ch) {
             const int compared = MAP_Compare(id, ch);
             if (compared == 0) break;
             if (compared == 1) continue;
@@ -59,8 +93,8 @@ void MAP_UpdateDevice() {
                 switchOutput();
                 continue;
             }
-            MAP_WriteDevice(id, ch);
-            MAP_ReadDevice(id, ch);
+            writeAndReadBack(id, ch);
+            if (InstrumentSilent()) break;
             switchHarmonicOn(id, ch);
         }
         if (hooks.progress) hooks.progress(100 * id / (MAP_LAST_ID + 1));
@@ -71,14 +105,22 @@ void MAP_UpdateDevice() {
     std::memcpy(device.harm.group, user.harm.group, sizeof user.harm.group);
     std::memcpy(device.inter.group, user.inter.group, sizeof user.inter.group);
     std::memcpy(device.dip.group, user.dip.group, sizeof user.dip.group);
-    MAP_ReadDevice(VAR_OUTPUT, 0);
+    if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
     InstrumentWaitCursor(0);
+    if (InstrumentSilent()) Message(kTextNotFound);
 }
 
 void MAP_Activate(int tab) {
+    ForgetSilence();
     outputOff();
-    if (online && tab >= 0 && tab <= 5) {
+    // The map may have believed the outputs off while the instrument had them on (a connection
+    // that took neither side's settings): the cycle found nothing to send, but its read-back shows
+    // them live. Switching off once more reaches the instrument.
+    if (online && !InstrumentSilent() && device.output != 0) outputOff();
+    // When the switch-off found the instrument silent the operator has been told, and the mode
+    // commands would only wait for it again.
+    if (online && !InstrumentSilent() && tab >= 0 && tab <= 5) {
         struct Block {
             int amplitude, phase, on, frequency, modeBase;
         };
@@ -95,15 +137,15 @@ void MAP_Activate(int tab) {
             // Writing an amplitude puts the instrument into that kind of output.
             MAP_WriteDevice(b.amplitude, 0);
         } else if (tab != 0) {
-            for (int k = 0; k < MAP_CHANNELS; ++k)
-                if (ChannelFitted(k)) DD_set(instrumentHandle, b.modeBase + k, nullptr);
+            for (int k = 0; k < MAP_CHANNELS && !InstrumentSilent(); ++k)
+                if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, b.modeBase + k, nullptr));
             for (int id : {b.amplitude, b.phase, b.on, b.frequency}) {
-                for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch) {
-                    MAP_WriteDevice(id, ch);
-                    MAP_ReadDevice(id, ch);
+                for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch) && !InstrumentSilent(); ++ch) {
+                    writeAndReadBack(id, ch);
                 }
             }
         }
+        if (InstrumentSilent()) Message(kTextNotFound);
     }
     if (Hooks().refresh) Hooks().refresh(0);
 }

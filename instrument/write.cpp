@@ -20,16 +20,33 @@ int userInt(int id, int ch) {
 }
 
 int send(int command, const std::string& text) {
-    return DD_set(instrumentHandle, command, text.c_str()) == 0 ? 1 : 0;
+    const int status = DD_set(instrumentHandle, command, text.c_str());
+    NoteStatus(status);
+    return status == 0 ? 1 : 0;
 }
+
+// A complete command text, as the harmonic commands go out.
+int sendText(int command, const std::string& text) {
+    const int status = DD_set2(instrumentHandle, command, text.c_str());
+    NoteStatus(status);
+    return status == 0 ? 1 : 0;
+}
+
+// Set when the last write reached some of the fitted units but not all of them.
+bool partial = false;
 
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
 // failure.
 template <typename TextOf>
 int sendToFitted(int base, TextOf textOf) {
+    bool reached = false;
     for (int k = 0; k < MAP_CHANNELS; ++k) {
         if (!ChannelFitted(k)) continue;
-        if (!send(base + k, textOf(k))) return 0;
+        if (!send(base + k, textOf(k))) {
+            partial = reached;
+            return 0;
+        }
+        reached = true;
     }
     return 1;
 }
@@ -85,22 +102,25 @@ int writeHarmonic(int id, int ch, double value) {
     std::string text;
     if (model != 3) {
         text = harmonicHead(volt ? "PHAR:VOLT%i:HARM%i " : "PHAR:CURR%i:HARM%i ", ch, n) + NumberText(value);
-        return DD_set2(instrumentHandle, 238, text.c_str()) == 0 ? 1 : 0;
+        return sendText(238, text);
     }
     if (value < 0.0001) {
         text =
             harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0" : "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0", ch, n);
-        if (DD_set2(instrumentHandle, 238, text.c_str()) != 0) return 0;
-        // A harmonic switched off has no phase either; only once the instrument took it.
+        if (!sendText(238, text)) return 0;
+        // A harmonic switched off has no phase either; only once the instrument took it. The
+        // operator's copy holds the 0 that went out too, or the amplitude would differ for ever.
         double zero = 0;
         MAP_SetVariable(MAP_DEVICE, id, ch, &zero);
         zero = 0;
         MAP_SetVariable(MAP_DEVICE, VAR_HARMONIC_PHASE + n - 1, ch, &zero);
+        zero = 0;
+        MAP_SetVariable(MAP_USER, id, ch, &zero);
         return 1;
     }
     text = harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL " : "PHAS%i:CURR:MHAR:HARM%i:AMPL ", ch, n) +
            NumberText(value);
-    return DD_set2(instrumentHandle, 238, text.c_str()) == 0 ? 1 : 0;
+    return sendText(238, text);
 }
 
 int writeHarmonicPhase(int id, int ch, double value) {
@@ -110,7 +130,7 @@ int writeHarmonicPhase(int id, int ch, double value) {
     const char* form = model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG " : "PHAS%i:CURR:MHAR:HARM%i:PANG ")
                                   : (volt ? "PHAR:VOLT%i:HARM%i:PHAS " : "PHAR:CURR%i:HARM%i:PHAS ");
     const std::string text = harmonicHead(form, ch, n) + NumberText(value);
-    return DD_set2(instrumentHandle, 239, text.c_str()) == 0 ? 1 : 0;
+    return sendText(239, text);
 }
 
 bool isAmplitude(int id) {
@@ -188,7 +208,12 @@ int writeFlukeDipTime(int id) {
 
 }  // namespace
 
+bool WritePartial() {
+    return partial;
+}
+
 int MAP_WriteDevice(int id, int ch) {
+    partial = false;
     if (!ChannelFitted(ch)) return 0;
     int type = 0;
     int command = MAP_GetCommand(id, ch, &type);

@@ -1,7 +1,7 @@
 // Limit checking: every value bound for a map copy is clamped to the connected model's limits.
 #include <cmath>
-#include <type_traits>
 #include <cstddef>
+#include <type_traits>
 
 #include "map/map_internal.h"
 
@@ -46,6 +46,23 @@ bool clampInto(T& v, std::type_identity_t<T> lo, std::type_identity_t<T> hi) {
         return true;
     }
     return false;
+}
+
+// On/off switches go out as "ON" for any value but 0 and come back as 1, so they are stored as 0
+// or 1; anything else would never agree with the instrument.
+bool isSwitch(int id) {
+    switch (id) {
+        case VAR_DC_ON:
+        case VAR_DIP_ON:
+        case VAR_AC_ON:
+        case VAR_HARM_ON:
+        case VAR_INTER_ON:
+        case VAR_DIP_SYNC:
+        case VAR_OUTPUT:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool isIntClass(int cls) {
@@ -246,17 +263,23 @@ int MAP_GetCheck(int id, int channel) {
 
 int MAP_CheckLimit(int selector, int id, int channel, double* value) {
     const int cls = MAP_GetCheck(id, channel);
-    if (cls == CHECK_NONE) return 0;
-    if (isIntClass(cls)) {
+    if (isIntClass(cls) || isSwitch(id)) {
         int v = MapToInt(*value);
-        const int result = checkInt(cls, v);
+        const int result = MAP_CheckLimit(selector, id, channel, &v);
         *value = v;
         return result;
     }
+    if (cls == CHECK_NONE) return 0;
     return checkDouble(selector, channel, cls, *value);
 }
 
 int MAP_CheckLimit(int selector, int id, int channel, int* value) {
+    if (isSwitch(id)) {
+        const int on = *value != 0 ? 1 : 0;
+        const int result = *value != on ? 1 : 0;
+        *value = on;
+        return result;
+    }
     const int cls = MAP_GetCheck(id, channel);
     if (cls == CHECK_NONE) return 0;
     if (isIntClass(cls)) return checkInt(cls, *value);

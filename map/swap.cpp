@@ -22,6 +22,11 @@ void checkFlickerFields() {
     user.flick = user.harm;
     std::memcpy(user.flickDepth, user.modDepth, sizeof user.flickDepth);
     user.flickFrequency = user.modFrequency;
+    // The harmonic phases the flicker sheet keeps parked, perhaps set while another model was
+    // connected.
+    std::memcpy(user.harmonicPhase, flickCopy.harmonicPhase, sizeof user.harmonicPhase);
+    for (int n = 0; n < MAP_HARMONICS; ++n) MapRecheck(MAP_USER, VAR_HARMONIC_PHASE + n);
+    std::memcpy(flickCopy.harmonicPhase, user.harmonicPhase, sizeof flickCopy.harmonicPhase);
     std::memcpy(MapStretchOf(user), &harmonic, MAP_SWAP_SIZE);
 }
 

@@ -228,6 +228,9 @@ void MAP_SetVariable(int selector, int id, int channel, double* value) {
         return;
     }
     MAP_CheckLimit(selector, id, channel, value);
+    // -0 is stored as 0: the copies are compared byte by byte and the instrument answers 0, so a
+    // -0 would never agree and would be sent in every cycle.
+    if (*value == 0) *value = 0;
     if (s.d) *s.d = *value;
 }
 

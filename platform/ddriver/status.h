@@ -1,6 +1,7 @@
 #pragma once
-// The non-zero statuses of the DD_ functions. The program only tests for 0; the values tell a
-// support engineer (and the traffic log) what went wrong.
+// The non-zero statuses of the DD_ functions. The program tells kTimeout and kLineLost (the
+// instrument stopped answering) from the rest (a refusal); the values also tell a support engineer
+// (and the traffic log) what went wrong.
 namespace ddriver::status {
 
 constexpr int kOk = 0;

@@ -3,6 +3,9 @@
 // instant pauses, and the operator's messages captured.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ddriver/ddriver.h"
+#include "platform/ddriver/program_dir.h"
 #include "platform/ddriver/settings.h"
 #include "sim/instrument.h"
 
@@ -73,6 +77,25 @@ protected:
     }
 
     std::vector<std::string> traffic() const { return sim::Bench(kAddress).log(); }
+
+    // Loads a copy of the command file in which `command` has no set text: the driver refuses that
+    // command with a non-zero status while the instrument goes on answering everything else.
+    static void refuseCommand(const std::string& file, int command) {
+        std::ifstream in(ddriver::FindProgramFile(file));
+        ASSERT_TRUE(in) << file;
+        const std::string section = "[" + std::to_string(command) + "]";
+        std::ostringstream out;
+        bool inside = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind('[', 0) == 0) inside = line.rfind(section, 0) == 0;
+            if (!(inside && line.rfind("set", 0) == 0)) out << line << '\n';
+        }
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("orvanta_refusing_" + file);
+        std::ofstream(path) << out.str();
+        ASSERT_EQ(DD_driver_file(path.string().c_str()), 0);
+        std::filesystem::remove(path);
+    }
 
     // No command was refused or misunderstood.
     void expectNoErrors() {

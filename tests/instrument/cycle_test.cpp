@@ -164,6 +164,108 @@ TEST_F(Cycle, FaultsAreRepairedByTheNextCleanCycle) {
     }
 }
 
+// The driver's time-outs while `run` runs, counted in its traffic log.
+template <typename Run>
+int timeOutsDuring(Run run) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta_instr_timeouts.log";
+    std::filesystem::remove(path);
+    EXPECT_EQ(DD_log(path.string().c_str()), 0);
+    run();
+    DD_log(nullptr);
+    std::ifstream log(path);
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("time-out") != std::string::npos) ++count;
+    std::filesystem::remove(path);
+    return count;
+}
+
+// An instrument that stops answering stops the cycle at the first exchange it leaves unanswered: at
+// most one time-out, one message, and what was not sent stays different for the next cycle.
+TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
+    struct Case {
+        const char* model;
+        sim::Fault fault;
+        Log traffic;  // up to the exchange that failed
+        int timeOuts;
+    } cases[] = {
+        {"Q417", sim::Fault::noAnswer().always(), {"PAC:VOLT1 20", "PAC:VOLT1?"}, 1},
+        {"F6100",
+         sim::Fault::noAnswer().always(),
+         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:AMPL 20", "SOUR:PHAS1:VOLT:AMPL?"},
+         1},
+        {"Q417", sim::Fault::disconnectAfter(1), {"PAC:VOLT1 20"}, 0},
+        {"F6100",
+         sim::Fault::disconnectAfter(2),
+         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:AMPL 20"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.traffic.back());
+        reset();
+        connect(c.model);
+        DD_timeout(2);
+        for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
+        setUser(VAR_AC_FREQUENCY, 0, 55.0);
+        const double before = deviceDouble(VAR_AC_AMPLITUDE, 2);
+        instrument().injectFault(c.fault);
+        EXPECT_EQ(timeOutsDuring([] { MAP_UpdateDevice(); }), c.timeOuts);
+        EXPECT_EQ(traffic(), c.traffic);
+        EXPECT_EQ(insttest::messages, std::vector<int>{14});
+        EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 2), 2);
+        EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 2);
+        EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), before);
+
+        // The next cycle tries again: once more on the dead line, where nothing gets through.
+        insttest::messages.clear();
+        instrument().clearLog();
+        if (instrument().disconnected()) {
+            EXPECT_EQ(timeOutsDuring([] { MAP_UpdateDevice(); }), 0);
+            EXPECT_TRUE(traffic().empty());
+            EXPECT_EQ(insttest::messages, std::vector<int>{14});
+            // A new connection takes `device` as the operator's copy.
+            instrument().reconnect();
+            ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+            for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
+            setUser(VAR_AC_FREQUENCY, 0, 55.0);
+            insttest::messages.clear();
+        }
+        instrument().clearFaults();
+        MAP_UpdateDevice();
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);
+        EXPECT_EQ(deviceDouble(VAR_AC_FREQUENCY, 0), 55.0);
+        EXPECT_TRUE(insttest::messages.empty());
+        expectNoErrors();
+    }
+}
+
+// Switching sheets on a silent instrument: the switch-off meets the silence once, and no mode
+// command follows it.
+TEST_F(Cycle, ActivatingOnASilentInstrumentWaitsOnce) {
+    connect("F6100");
+    DD_timeout(2);
+    instrument().injectFault(sim::Fault::noAnswer().always());
+    EXPECT_EQ(timeOutsDuring([] { MAP_Activate(2); }), 1);
+    EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+    EXPECT_EQ(insttest::messages, std::vector<int>{14});
+}
+
+// A command the driver refuses while the instrument answers is no reason to stop: the rest goes
+// out, the refused variable stays different, and the operator is not told.
+TEST_F(Cycle, ARefusedCommandDoesNotStopTheCycle) {
+    connect("Q417");
+    refuseCommand("DD_Q417.ini", 2);  // PAC:VOLT2
+    for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
+    setUser(VAR_AC_FREQUENCY, 0, 55.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), (Log{"PAC:VOLT1 20", "PAC:VOLT1?", "PAC:VOLT2?", "PAC:VOLT3 22", "PAC:VOLT3?",
+                              "PAC:FREQ 55", "PAC:FREQ?", "OUTP:STAT?"}));
+    EXPECT_EQ(differences(), std::vector<std::string>{"20/1"});
+    EXPECT_TRUE(insttest::messages.empty());
+    expectNoErrors();
+}
+
 // Values with few digits, as an operator types them; the instruments answer with ten digits.
 double shortValue(double v) {
     char text[32];

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "instrument/instrument_internal.h"
 
@@ -31,6 +32,35 @@ TEST(NumberText, PlainDecimalThatReadsBackExactly) {
         if (c.value == c.value && c.value != 0) {
             EXPECT_EQ(back, c.value) << text;
         }
+    }
+}
+
+// However small or large, a number goes out as plain decimal text with every digit it needs.
+TEST(NumberText, NeverAnExponent) {
+    struct Case {
+        double value;
+        std::string text;  // empty: only that it reads back exactly
+    } cases[] = {
+        {1e-5, "0.00001"},
+        {1e-70, "0." + std::string(69, '0') + "1"},
+        {-2.5e-70, "-0." + std::string(69, '0') + "25"},
+        {1e22, "1" + std::string(22, '0')},
+        {1e70, ""},
+        {std::numeric_limits<double>::max(), ""},
+        {std::numeric_limits<double>::lowest(), ""},
+        {std::numeric_limits<double>::min(), ""},
+        {std::numeric_limits<double>::denorm_min(), ""},
+        {2.2250738585072009e-308, ""},  // the longest: 17 digits after 307 zeros
+    };
+    for (const Case& c : cases) {
+        const std::string text = NumberText(c.value);
+        if (!c.text.empty()) {
+            EXPECT_EQ(text, c.text);
+        }
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        double back = 0;
+        ASSERT_TRUE(ParseNumber(text.c_str(), text.size() + 1, &back)) << text;
+        EXPECT_EQ(back, c.value) << text;
     }
 }
 

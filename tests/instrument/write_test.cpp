@@ -282,4 +282,26 @@ TEST_F(Write, HarmonicPhasesOutsideModel3) {
     EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC, 0), 0);  // the fundamental
 }
 
+// A number however small goes out as plain decimal text on every model. The simulator refuses a
+// number longer than 64 characters, so only the text on the wire is checked.
+TEST_F(Write, TinyNumbersGoOutWithoutAnExponent) {
+    const std::string tiny = "0." + std::string(69, '0') + "1";
+    struct Case {
+        const char* model;
+        std::string text;
+    } cases[] = {
+        {"Q417", "PHAR:VOLT1:HARM2:PHAS " + tiny},
+        {"F6003", "PHAR:VOLT1:HARM2:PHAS " + tiny},
+        {"F6105", "PHAS1:VOLT:MHAR:HARM2:PANG " + tiny},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        reset();
+        connect(c.model);
+        setUser(VAR_HARMONIC_PHASE + 1, 0, 1e-70);
+        EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC_PHASE + 1, 0), 1);
+        EXPECT_EQ(traffic(), Log{c.text});
+    }
+}
+
 }  // namespace

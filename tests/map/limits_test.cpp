@@ -100,10 +100,16 @@ const ClampCase kClampCases[] = {
     // dip level, model 3: percent in both copies
     {3, VAR_DIP_AMPLITUDE2, 0, 150, 140, 1},
     {3, VAR_DIP_AMPLITUDE2, 3, -5, 0, 1},
+    // on/off switches: any value but 0 is on
+    {1, VAR_DC_ON, 0, 5, 1, 1},
+    {1, VAR_OUTPUT, 0, 7, 1, 1},
+    {3, VAR_DIP_SYNC, 0, -2, 1, 1},
+    {3, VAR_AC_ON, 4, 1, 1, 0},
+    {1, VAR_HARM_ON, 2, 0, 0, 0},
+    {1, VAR_INTER_ON, 1, 0.4, 0, 0},
     // not checked
-    {1, VAR_DC_ON, 0, 5, 5, 0},
     {1, VAR_MOD_GROUP, 0, 9, 9, 0},
-    {1, VAR_OUTPUT, 0, 7, 7, 0},
+    {1, VAR_MOD_SHAPE, 0, 7, 7, 0},
 };
 
 }  // namespace
@@ -125,9 +131,11 @@ TEST_F(Limits, IntClasses) {
         int model, id, in, out, result;
     };
     const Case cases[] = {
-        {1, VAR_DIP_INPUT, 2, 1, 1},        {3, VAR_DIP_INPUT, 2, 2, 0},  {3, VAR_DIP_INPUT, 3, 2, 1},
-        {0, VAR_DIP_INPUT, -1, 0, 1},       {1, VAR_DIP_REPEAT, 5, 1, 1}, {3, VAR_DIP_REPEAT, 1000, 1000, 0},
-        {3, VAR_DIP_REPEAT, 1001, 1000, 1},
+        {1, VAR_DIP_INPUT, 2, 1, 1},        {3, VAR_DIP_INPUT, 2, 2, 0},
+        {3, VAR_DIP_INPUT, 3, 2, 1},        {0, VAR_DIP_INPUT, -1, 0, 1},
+        {1, VAR_DIP_REPEAT, 5, 1, 1},       {3, VAR_DIP_REPEAT, 1000, 1000, 0},
+        {3, VAR_DIP_REPEAT, 1001, 1000, 1}, {1, VAR_DIP_ON, 7, 1, 1},
+        {3, VAR_OUTPUT, -1, 1, 1},          {1, VAR_AC_ON, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << " id " << c.id << " in " << c.in);

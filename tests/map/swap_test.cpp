@@ -84,6 +84,16 @@ TEST_F(Swap, InitFitsFlickerFieldsToTheModel) {
     EXPECT_EQ(user.harm.amplitude[0], 231);  // the harmonic contents are not touched
 }
 
+TEST_F(Swap, InitFitsTheParkedFlickerPhasesToTheModel) {
+    flickCopy.harmonicPhase[4][1] = 300;  // parked while a model with phases 0..360 was connected
+    flickCopy.harmonicPhase[0][5] = -200;
+    model = 3;
+    SWAP_Init();
+    EXPECT_EQ(flickCopy.harmonicPhase[4][1], -60);
+    EXPECT_EQ(flickCopy.harmonicPhase[0][5], -180);
+    EXPECT_EQ(user.harmonicPhase[4][1], 45);  // the harmonic contents are not touched
+}
+
 TEST_F(Swap, HarmonicToFlickerAndBackKeepsBothContents) {
     activeTab = 2;
     SWAP_Init();

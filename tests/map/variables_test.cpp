@@ -131,6 +131,18 @@ TEST_F(Variables, SetClampsAndHandsBackWhatWasStored) {
     EXPECT_EQ(device.dc.amplitude[0], 0);
 }
 
+TEST_F(Variables, MinusZeroIsStoredAsZero) {
+    const int ids[] = {VAR_AC_PHASE, VAR_HARMONIC + 1, VAR_HARMONIC_PHASE + 1, VAR_MOD_DEPTH, VAR_DIP_TIME5};
+    for (int m : {1, 3}) {
+        model = m;
+        for (int id : ids) {
+            SCOPED_TRACE(testing::Message() << "model " << m << " id " << id);
+            EXPECT_FALSE(std::signbit(Set(MAP_USER, id, 0, -0.0)));
+            EXPECT_FALSE(std::signbit(Get(MAP_USER, id, 0)));
+        }
+    }
+}
+
 TEST_F(Variables, ValuesAreConvertedToThePointersType) {
     // int variable through a double
     double d = 2.6;
