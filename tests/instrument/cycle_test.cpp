@@ -167,7 +167,10 @@ TEST_F(Cycle, FaultsAreRepairedByTheNextCleanCycle) {
 // The driver's time-outs while `run` runs, counted in its traffic log.
 template <typename Run>
 int timeOutsDuring(Run run) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta_instr_timeouts.log";
+    // One file per test: CTest runs the tests of this file side by side in separate processes.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orvanta_timeouts_" + name + ".log");
     std::filesystem::remove(path);
     EXPECT_EQ(DD_log(path.string().c_str()), 0);
     run();
@@ -192,12 +195,12 @@ TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
         {"Q417", sim::Fault::noAnswer().always(), {"PAC:VOLT1 20", "PAC:VOLT1?"}, 1},
         {"F6100",
          sim::Fault::noAnswer().always(),
-         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:AMPL 20", "SOUR:PHAS1:VOLT:AMPL?"},
+         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20", "SOUR:PHAS1:VOLT:MHAR:AMPL?"},
          1},
         {"Q417", sim::Fault::disconnectAfter(1), {"PAC:VOLT1 20"}, 0},
         {"F6100",
          sim::Fault::disconnectAfter(2),
-         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:AMPL 20"},
+         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20"},
          0},
     };
     for (const Case& c : cases) {
