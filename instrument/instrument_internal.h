@@ -8,7 +8,8 @@
 
 // The installed hooks (never null pointers to the struct; members may be null).
 const InstrumentHooks& Hooks();
-// The pause the Parts ask for; instant when no delay hook is installed.
+// A pause the instrument needs (after an open, a reset, the output switch); instant when no delay
+// hook is installed.
 void InstrumentDelay(double seconds);
 void InstrumentWaitCursor(int on);
 
