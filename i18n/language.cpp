@@ -1,6 +1,7 @@
 #include "i18n/language.h"
 
 #include "i18n/text.h"
+#include "map/map_ids.h"
 #include "platform/ui/easytab.h"
 #include "shell/config.h"
 #include "shell/shell.h"
@@ -20,7 +21,7 @@ int SelectLanguage() {
 }
 
 void SetLanguage() {
-    for (int tab = 0; tab < 6; ++tab) {
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
         EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_LABEL_TEXT,
                                 GetText(80 + tab));
     }

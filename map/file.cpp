@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kTextCannotOpen = 21;
 constexpr int kTextCannotCreate = 22;
-constexpr int kFlickerTab = 5;
 
 MapFileHooks hooks;
 
@@ -50,7 +49,7 @@ int MAP_SaveFile(const char* path) {
     const bool ok = path && *path && WriteFileAtomic(path, &user, sizeof user);
     // Folding back left the harmonic contents in the shared stretch; the flicker tab must go on
     // showing (and later park) its own contents.
-    if (activeTab == kFlickerTab) SWAP_Copy(0);
+    if (activeTab == TAB_FLICKER) SWAP_Copy(SWAP_FLICKER_TO_USER);
     if (!ok) Message(kTextCannotCreate, shownPath(path));
     return ok ? 1 : 0;
 }

@@ -27,7 +27,7 @@ void startOffline() {
     hooks.delay = [](double) {};  // the connection's pauses are not part of what is measured
     SetInstrumentHooks(hooks);
     CloseInterface();
-    model = 0;
+    model = MODEL_NONE;
     harmonic_count = 100;
     for (int& u : enabledUnits) u = 1;
     MAP_ResetStructure(MAP_USER);
