@@ -95,7 +95,7 @@ TEST_F(Copies, CompareIsByteForByte) {
     EXPECT_EQ(MAP_Compare(VAR_DC_GROUP, 0), 1);
 }
 
-TEST_F(Copies, CompareConvertsTheDipLevelOutsideModel3) {
+TEST_F(Copies, CompareConvertsTheDipLevelOutsideF6100) {
     model = MODEL_Q417;
     user.dip.amplitude[0] = 230;
     user.dipAmplitude2[0] = 50;

@@ -32,7 +32,7 @@ TEST_F(Defaults, ResetForModelsOtherThan3) {
     EXPECT_EQ(device.dipAmplitude2[5], 1);
 }
 
-TEST_F(Defaults, ResetForModel3) {
+TEST_F(Defaults, ResetForF6100) {
     model = MODEL_F6100;
     MAP_ResetStructure(MAP_USER);
     EXPECT_EQ(user.modelId, 3);
@@ -61,7 +61,7 @@ TEST_F(Defaults, ResetLeavesTheUnusedBytesAlone) {
     EXPECT_EQ(user.unused, 0x5a5a5a5a);
 }
 
-TEST_F(Defaults, CheckAllFitsARecordOfModel3ToModel1) {
+TEST_F(Defaults, CheckAllFitsARecordOfF6100ToQ417) {
     model = MODEL_F6100;
     MAP_ResetStructure(MAP_USER);
     user.harmonic[0][0] = 10;

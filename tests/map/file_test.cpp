@@ -199,7 +199,7 @@ TEST_F(Files, AllZeroFileIsReadAndClamped) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(Files, RecordOfModel3IsFittedToTheConnectedModel) {
+TEST_F(Files, RecordOfF6100IsFittedToTheConnectedModel) {
     StartUp(3);
     activeTab = TAB_HARMONIC;
     Set(MAP_USER, VAR_MOD_DEPTH, 0, 80);

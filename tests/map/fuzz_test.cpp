@@ -22,7 +22,7 @@ struct Range {
     double lo, hi;
 };
 
-// Bounds per check class: [class] = {model 3, other models}; NaN marks a rule checked on its own.
+// Bounds per check class: [class] = {6100/6105, other models}; NaN marks a rule checked on its own.
 const Range kBounds[24][2] = {
     {{kNaN, kNaN}, {kNaN, kNaN}},  // 0 not checked
     {{kNaN, kNaN}, {kNaN, kNaN}},  // 1 DC voltage
@@ -88,7 +88,7 @@ std::string outOfLimits(int selector, int id, int channel) {
             const double a = v * a1 / 100;
             return (a >= lo * (1 - 1e-12) && a <= hi * (1 + 1e-12)) ? "" : why.str();
         }
-        default:  // model 3 amplitudes: any finite value
+        default:  // 6100/6105 amplitudes: any finite value
             return {};
     }
 }

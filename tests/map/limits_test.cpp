@@ -18,7 +18,7 @@ struct ClampCase {
     int result;
 };
 
-// One or more rows per check class, for model 3 and for the others.
+// One or more rows per check class, for the 6100/6105 and for the others.
 const ClampCase kClampCases[] = {
     // DC voltage / current: the sign the operator chose stays
     {MODEL_Q417, VAR_DC_AMPLITUDE, 0, -700, -600, 1},
@@ -31,7 +31,7 @@ const ClampCase kClampCases[] = {
     {MODEL_Q417, VAR_DC_AMPLITUDE, 4, -0.001, -0.008, 1},
     {MODEL_NONE, VAR_DC_AMPLITUDE, 5, 31, 30, 1},
     {MODEL_NONE, VAR_DC_AMPLITUDE, 5, -kInf, -30, 1},
-    // model 3 amplitudes are not clamped; the result says whether they fit a range
+    // 6100/6105 amplitudes are not clamped; the result says whether they fit a range
     {MODEL_F6100, VAR_AC_AMPLITUDE, 0, 2000, 2000, 1},
     {MODEL_F6100, VAR_AC_AMPLITUDE, 0, 230, 230, 0},
     {MODEL_F6100, VAR_DC_AMPLITUDE, 1, -10, -10, 1},
@@ -97,7 +97,7 @@ const ClampCase kClampCases[] = {
     {MODEL_Q417, VAR_DIP_TIME4, 0, 61, 60, 1},
     {MODEL_F6100, VAR_DIP_TIME5, 0, -1, 0, 1},
     {MODEL_Q417, VAR_DIP_TIME5, 0, 70, 60, 1},
-    // dip level, model 3: percent in both copies
+    // dip level, 6100/6105: percent in both copies
     {MODEL_F6100, VAR_DIP_AMPLITUDE2, 0, 150, 140, 1},
     {MODEL_F6100, VAR_DIP_AMPLITUDE2, 3, -5, 0, 1},
     // not checked

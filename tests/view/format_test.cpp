@@ -72,14 +72,14 @@ void ExpectFormats(const Case& c) {
 TEST_F(Format, EveryKindAtItsBoundaries) {
     SetDeviceInt(VAR_POWER_UNIT, UNIT_VA);
     const Case cases[] = {
-        // Voltage: the magnitude decides; model 3 takes the decimals of the Fluke range.
+        // Voltage: the magnitude decides; the 6100/6105 takes the decimals of the Fluke range.
         {MODEL_Q417, FORMAT_VOLTAGE, 30, 0, "30.0000", UNIT_VOLT, 0},
         {MODEL_Q417, FORMAT_VOLTAGE, 30.001, 0, "30.001", UNIT_VOLT, 0},
         {MODEL_F6003, FORMAT_VOLTAGE, -31, 1, "-31.000", UNIT_VOLT, 0},
         {MODEL_F6100, FORMAT_VOLTAGE, 9, 0, "9.00000", UNIT_VOLT, 0},
         {MODEL_F6100, FORMAT_VOLTAGE, 100, 1, "100.0000", UNIT_VOLT, 0},
         {MODEL_F6100, FORMAT_VOLTAGE, 600, 2, "600.000", UNIT_VOLT, 0},
-        // Current: milliamperes at and below 0.3 A, never on model 3.
+        // Current: milliamperes at and below 0.3 A, never on the 6100/6105.
         {MODEL_Q417, FORMAT_CURRENT, 5, 3, "5.00000", UNIT_AMPERE, 0},
         {MODEL_Q417, FORMAT_CURRENT, 5.5, 3, "5.5000", UNIT_AMPERE, 0},
         {MODEL_Q417, FORMAT_CURRENT, 0.31, 4, "0.31000", UNIT_AMPERE, 0},
@@ -111,7 +111,7 @@ TEST_F(Format, EveryKindAtItsBoundaries) {
         {MODEL_Q417, FORMAT_CURRENT_PHASE, -0.5, 3, "1.0000LE", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, -30, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, 300, 3, "0.5000LE", UNIT_COS, 0, UNIT_COS},
-        // Frequencies: above 500 Hz two decimals; model 3 fixed.
+        // Frequencies: above 500 Hz two decimals; the 6100/6105 fixed.
         {MODEL_Q417, FORMAT_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
         {MODEL_Q417, FORMAT_FREQUENCY, 500.5, 0, "500.50", UNIT_HERTZ, 0},
         {MODEL_F6100, FORMAT_FREQUENCY, 50, 0, "50.00", UNIT_HERTZ, 0},
