@@ -1,5 +1,7 @@
 #include "i18n/language.h"
 
+#include <iterator>
+
 #include "i18n/text.h"
 #include "map/map_ids.h"
 #include "platform/ui/easytab.h"
@@ -20,9 +22,11 @@ int SelectLanguage() {
     return 1;
 }
 
+static_assert(std::size(TEXT_TAB_LABELS) == MAP_TABS);
+
 void SetLanguage() {
     for (int tab = 0; tab < MAP_TABS; ++tab) {
         EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_LABEL_TEXT,
-                                GetText(80 + tab));
+                                GetText(TEXT_TAB_LABELS[tab]));
     }
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kTextNotFound = 14;  // "Power calibrator not found!"
-
 // Integers separated by commas (blanks allowed around them). False unless all `count` were read.
 bool readInts(const char* text, int* values, int count) {
     const char* end = text + std::strlen(text);
@@ -185,7 +183,7 @@ int OpenInterface(int type, const char* connection, int sync) {
         else
             MAP_Activate(activeTab);
     }
-    if (status != 0) Message(kTextNotFound);
+    if (status != 0) Message(TEXT_CALIBRATOR_NOT_FOUND);
     return status == 0 ? 1 : 0;
 }
 

@@ -93,10 +93,10 @@ struct MapFileHooks {
 // Installs the hooks and returns the ones installed before.
 MapFileHooks MAP_SetFileHooks(const MapFileHooks& hooks);
 
-// Folds the swap store back, stamps `model` and writes `user` atomically. On failure shows text 22
-// with the path appended and returns 0; returns 1 when written.
+// Folds the swap store back, stamps `model` and writes `user` atomically. On failure shows
+// TEXT_CANNOT_CREATE with the path appended and returns 0; returns 1 when written.
 int MAP_SaveFile(const char* path);
 // Reads a file of exactly MAP_FILE_SIZE bytes into `user`, fits it to the model and brings the
 // instrument and screen into line. A file that cannot be used gives the defaults when fallBack is
-// non-zero, else text 21 with the path ("?" for none) and no change. Returns 1 when the file was read.
+// non-zero, else TEXT_CANNOT_OPEN with the path ("?" for none) and no change. Returns 1 when the file was read.
 int MAP_LoadFile(const char* path, int fallBack);

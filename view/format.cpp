@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "i18n/text.h"
 #include "map/map.h"
@@ -11,10 +12,16 @@ namespace {
 
 UnitLabelSink g_unitLabelSink = nullptr;
 
-constexpr int kPrefixTextBase = 116;  // pico; prefix ids -4..-1 and 1..5 are consecutive texts
-constexpr int kUnitTextBase = 124;    // unit 1 is text 125
-constexpr int kLaggingText = 138;
-constexpr int kLeadingText = 139;
+// Symbols of the prefix ids -4 (pico) .. 5 (peta), indexed by id + 4; no prefix has none.
+constexpr int kPrefixTexts[] = {TEXT_PREFIX_PICO, TEXT_PREFIX_NANO, TEXT_PREFIX_MICRO, TEXT_PREFIX_MILLI,
+                                TEXT_NONE,        TEXT_PREFIX_KILO, TEXT_PREFIX_MEGA,  TEXT_PREFIX_GIGA,
+                                TEXT_PREFIX_TERA, TEXT_PREFIX_PETA};
+constexpr int kLowestPrefix = -4;
+// Symbols of the unit ids, indexed by FormatUnit; UNIT_NONE has none.
+constexpr int kUnitTexts[] = {TEXT_NONE,       TEXT_UNIT_AMPERE, TEXT_UNIT_DEGREE,  TEXT_UNIT_COS,
+                              TEXT_UNIT_WATT,  TEXT_UNIT_VA,     TEXT_UNIT_VAR,     TEXT_UNIT_VOLT,
+                              TEXT_UNIT_HERTZ, TEXT_UNIT_SECOND, TEXT_UNIT_PERCENT, TEXT_UNIT_CPM};
+static_assert(std::size(kUnitTexts) == UNIT_CPM + 1);
 constexpr double kTwoPi = 6.283185307179586;
 
 // The result of one kind: the number and how it is scaled, before it becomes text.
@@ -85,17 +92,16 @@ double ReadDouble(const void* value) {
 }  // namespace
 
 void GetPrefixName(int prefix, std::string& text) {
-    if (prefix >= -4 && prefix <= -1)
-        text = GetText(kPrefixTextBase + prefix + 4);
-    else if (prefix >= 1 && prefix <= 5)
-        text = GetText(kPrefixTextBase + prefix + 3);
+    const int index = prefix - kLowestPrefix;
+    if (index >= 0 && index < static_cast<int>(std::size(kPrefixTexts)))
+        text = GetText(kPrefixTexts[index]);
     else
         text.clear();
 }
 
 void GetUnitName(int unit, std::string& text) {
     if (unit >= UNIT_AMPERE && unit <= UNIT_CPM)
-        text = GetText(kUnitTextBase + unit);
+        text = GetText(kUnitTexts[unit]);
     else
         text.clear();
 }
@@ -170,7 +176,7 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             } else {
                 // v is the current's phase minus the voltage's, not reduced modulo 360.
                 shown = Plain(std::cos(kTwoPi * v / 360.0), 4, phaseUnit);
-                suffix = GetText(v >= 0 && v <= 180 ? kLaggingText : kLeadingText);
+                suffix = GetText(v >= 0 && v <= 180 ? TEXT_POWER_FACTOR_LAGGING : TEXT_POWER_FACTOR_LEADING);
             }
             break;
         }

@@ -159,7 +159,8 @@ TEST_F(Connection, IdentificationDecidesTheModel) {
         EXPECT_EQ(model, c.model);
         EXPECT_EQ(harmonic_count, c.harmonics);
         EXPECT_EQ(online, c.result);
-        EXPECT_EQ(insttest::messages, c.result ? std::vector<int>{} : std::vector<int>{14});
+        EXPECT_EQ(insttest::messages,
+                  c.result ? std::vector<int>{} : std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
         if (c.result) expectNoErrors();
     }
 }
@@ -175,7 +176,7 @@ TEST_F(Connection, OpenFailuresAreReported) {
         EXPECT_EQ(OpenInterface(c.type, c.connection, SYNC_NONE), 0);
         EXPECT_EQ(online, 0);
         EXPECT_EQ(instrumentHandle, -1);
-        EXPECT_EQ(insttest::messages, std::vector<int>{14});
+        EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
     }
 }
 

@@ -159,7 +159,7 @@ TEST_F(Files, FileOfAnyOtherSizeIsNotUsed) {
         EXPECT_EQ(MAP_LoadFile(file.c_str(), 0), 0);
         EXPECT_EQ(std::memcmp(&before, &user, sizeof user), 0);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].textId, 21);
+        EXPECT_EQ(shown[0].textId, TEXT_CANNOT_OPEN);
         EXPECT_EQ(shown[0].extra, file);
     }
     for (const char* path : {static_cast<const char*>(nullptr), ""}) {
@@ -217,7 +217,7 @@ TEST_F(Files, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
     const std::string missingDir = (dir / "no" / "such.pst").string();
     EXPECT_EQ(MAP_SaveFile(missingDir.c_str()), 0);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].textId, 22);
+    EXPECT_EQ(shown[0].textId, TEXT_CANNOT_CREATE);
     EXPECT_EQ(shown[0].extra, missingDir);
 
     ASSERT_EQ(MAP_SaveFile(file.c_str()), 1);
