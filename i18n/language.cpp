@@ -11,14 +11,14 @@
 namespace {
 
 bool knownLanguage(int language) {
-    return language == 1 || language == 3 || language == 9;
+    return language == LANGUAGE_CZECH || language == LANGUAGE_ENGLISH || language == LANGUAGE_CHINESE;
 }
 
 }  // namespace
 
 int SelectLanguage() {
     // Until the language dialog exists a first start runs in English.
-    if (!knownLanguage(config.language)) config.language = 3;
+    if (!knownLanguage(config.language)) config.language = LANGUAGE_ENGLISH;
     return 1;
 }
 

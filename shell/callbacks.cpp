@@ -49,7 +49,7 @@ int UpdateCB(int panel, int control, int event, void*, int, int) {
 int ActivateCB(int panel, int event, void*, int, int) {
     if (event != EVENT_TAB_CHANGED) return 0;
     const int tab = GetTab(panel);
-    if (tab < 0 || tab == activeTab) return 0;  // the sheet being left, or no sheet at all
+    if (!MapIsTab(tab) || tab == activeTab) return 0;  // the sheet being left, or no sheet at all
     // The harmonic and flicker sheets share one stretch of `user`: park the old sheet's contents
     // before the new sheet's contents are brought in.
     if (activeTab == TAB_HARMONIC) SWAP_Copy(SWAP_USER_TO_HARMONIC);
