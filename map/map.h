@@ -98,5 +98,6 @@ MapFileHooks MAP_SetFileHooks(const MapFileHooks& hooks);
 int MAP_SaveFile(const char* path);
 // Reads a file of exactly MAP_FILE_SIZE bytes into `user`, fits it to the model and brings the
 // instrument and screen into line. A file that cannot be used gives the defaults when fallBack is
-// non-zero, else TEXT_CANNOT_OPEN with the path ("?" for none) and no change. Returns 1 when the file was read.
+// non-zero, else TEXT_CANNOT_OPEN with the path ("?" for none) and no change. Returns 1 when the
+// file was read.
 int MAP_LoadFile(const char* path, int fallBack);
