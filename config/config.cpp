@@ -62,7 +62,7 @@ void LoadConfig() {
 
     std::FILE* f = std::fopen(CONFIG_FILE_NAME, "rb");
     if (!f) {
-        Message(21, CONFIG_FILE_NAME);
+        Message(TEXT_CANNOT_OPEN, CONFIG_FILE_NAME);
         return;
     }
     Image image{};
@@ -70,7 +70,7 @@ void LoadConfig() {
     std::fclose(f);
     // A file that shrank between the size check and the read must not leave a half-read record.
     if (got != image.size()) {
-        Message(21, CONFIG_FILE_NAME);
+        Message(TEXT_CANNOT_OPEN, CONFIG_FILE_NAME);
         return;
     }
     config = Decode(image);
@@ -78,5 +78,6 @@ void LoadConfig() {
 
 void SaveConfig() {
     const Image image = Encode(config);
-    if (!WriteFileAtomic(CONFIG_FILE_NAME, image.data(), image.size())) Message(22, CONFIG_FILE_NAME);
+    if (!WriteFileAtomic(CONFIG_FILE_NAME, image.data(), image.size()))
+        Message(TEXT_CANNOT_CREATE, CONFIG_FILE_NAME);
 }

@@ -56,9 +56,9 @@ constexpr ConfigRecord ConfigDefaults() {
 
 // Defaults first; then, when "config.bin" in the working directory is exactly 64 bytes, its values
 // unchanged. A file of any other size is ignored silently; one that cannot be read is reported
-// (text 21) and the defaults stay.
+// (TEXT_CANNOT_OPEN) and the defaults stay.
 void LoadConfig();
 
 // Writes the record to "config.bin" atomically, so the previous file survives a failed write; a
-// failure is reported (text 22).
+// failure is reported (TEXT_CANNOT_CREATE).
 void SaveConfig();

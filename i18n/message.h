@@ -1,8 +1,10 @@
 #pragma once
-// The one way the program tells the operator of a failure: a text id of the catalogue, and an
-// extra text (usually a file name) appended directly. The dialog itself belongs to the shell, which
+// The one way the program tells the operator of a failure: a text id of the catalogue (TextId), and
+// an extra text (usually a file name) appended directly. The dialog itself belongs to the shell, which
 // installs it with SetMessageSink; until one is installed a message goes nowhere.
 #include <string>
+
+#include "i18n/text_ids.h"
 
 void Message(int textId, const std::string& extra = {});
 

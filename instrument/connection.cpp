@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "i18n/message.h"
+#include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -41,34 +42,34 @@ void setUnitsOfPhases(const int* phases) {
 
 void setUpQ417() {
     DD_driver_file("DD_Q417.ini");
-    DD_set(instrumentHandle, 34, nullptr);
-    DD_set(instrumentHandle, 22, nullptr);
+    DD_set(instrumentHandle, CMD_REMOTE, nullptr);
+    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
     int overRange = 0;
-    if (queryInts(33, &overRange, 1) && overRange != 0) enableHarmonicPhase = 0;
+    if (queryInts(CMD_HARMONIC_OVER_RANGE, &overRange, 1) && overRange != 0) enableHarmonicPhase = 0;
     // An answer that cannot be read leaves every unit taken as fitted.
     int phases[3];
-    if (queryInts(25, phases, 3)) setUnitsOfPhases(phases);
+    if (queryInts(CMD_FITTED, phases, 3)) setUnitsOfPhases(phases);
 }
 
 void setUpF6003() {
     DD_driver_file("DD_F6003.ini");
-    DD_set(instrumentHandle, 34, nullptr);
-    DD_set(instrumentHandle, 22, nullptr);
+    DD_set(instrumentHandle, CMD_REMOTE, nullptr);
+    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
     for (int& unit : enabledUnits) unit = 1;
 }
 
 void setUpF6100() {
     DD_driver_file("DD_F6100.ini");
-    if (Hooks().dimTab) Hooks().dimTab(0, 1);  // a 6100/6105 has no DC output
-    DD_set(instrumentHandle, 22, nullptr);
+    if (Hooks().dimTab) Hooks().dimTab(TAB_DC, 1);  // a 6100/6105 has no DC output
+    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
     int phases[3] = {1, 1, 1};
     for (int p = 0; p < 3; ++p) {
         int fitted = 1;
-        if (queryInts(600 + p, &fitted, 1)) phases[p] = fitted;
+        if (queryInts(CMD_PHASE_FITTED + p, &fitted, 1)) phases[p] = fitted;
     }
     setUnitsOfPhases(phases);
     int options[MAP_FLUKE_OPTIONS];
-    if (queryInts(25, options, MAP_FLUKE_OPTIONS)) {
+    if (queryInts(CMD_FITTED, options, MAP_FLUKE_OPTIONS)) {
         static constexpr int order[MAP_FLUKE_OPTIONS] = {0, 3, 1, 4, 2, 5, 6, 7};
         for (int i = 0; i < MAP_FLUKE_OPTIONS; ++i) flukeOptions[order[i]] = options[i];
     }
@@ -78,17 +79,17 @@ void setUpF6100() {
 // Finds the model in the identification answer; -1 when it names none we know.
 int identify(const char* answer) {
     if (std::strstr(answer, "Q417")) {
-        model = 1;
+        model = MODEL_Q417;
         harmonic_count = 50;
         enableHarmonicPhase = 1;
         setUpQ417();
     } else if (std::strstr(answer, "6003")) {
-        model = 2;
+        model = MODEL_F6003;
         harmonic_count = 63;
         enableHarmonicPhase = 1;
         setUpF6003();
     } else if (std::strstr(answer, "Fluke,6100") || std::strstr(answer, "Fluke,6105")) {
-        model = 3;
+        model = MODEL_F6100;
         harmonic_count = 100;
         enableHarmonicPhase = 1;
         setUpF6100();
@@ -124,7 +125,7 @@ void selectTab(int tab) {
 }  // namespace
 
 int OpenInterface(int type, const char* connection, int sync) {
-    model = 0;
+    model = MODEL_NONE;
     CloseInterface();
     const InstrumentHooks& hooks = Hooks();
 
@@ -133,10 +134,10 @@ int OpenInterface(int type, const char* connection, int sync) {
         InstrumentDelay(1.0);
         interfaceType = type;
         DD_driver_file("DD_Q417.ini");
-        if (type == INTERFACE_RS232) DD_set(instrumentHandle, 0, "");
+        if (type == INTERFACE_RS232) DD_set(instrumentHandle, CMD_IDENTIFY, "");
         char answer[kSetupAnswerSize];
         answer[0] = '\0';
-        status = DD_get(instrumentHandle, 0, answer, sizeof answer);
+        status = DD_get(instrumentHandle, CMD_IDENTIFY, answer, sizeof answer);
         if (status == 0) {
             status = identify(answer);
             if (hooks.setupHarmonicCount) hooks.setupHarmonicCount();
@@ -149,7 +150,7 @@ int OpenInterface(int type, const char* connection, int sync) {
     MAP_CheckAll(MAP_USER);
     SWAP_Init();
 
-    if (model != 0) {
+    if (model != MODEL_NONE) {
         if (hooks.disableControls) hooks.disableControls();
         if (hooks.setColors) hooks.setColors();
         online = 1;
@@ -164,7 +165,7 @@ int OpenInterface(int type, const char* connection, int sync) {
                 MAP_ResetStructure(MAP_DEVICE);
                 MAP_ReadDeviceAll();
                 SWAP_Init();
-                if (model == 3) MAP_Unite();
+                if (model == MODEL_F6100) MAP_Unite();
                 break;
             case SYNC_PC:
                 MAP_ResetDevice();
@@ -173,22 +174,22 @@ int OpenInterface(int type, const char* connection, int sync) {
             default:
                 break;
         }
-        if (model == 3)
+        if (model == MODEL_F6100)
             for (int k = 0; k < MAP_CHANNELS; ++k)
-                if (ChannelFitted(k)) DD_set(instrumentHandle, 609 + k, "ON");
+                if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_UNIT_REMOTE + k, "ON");
         if (hooks.showModelControls) hooks.showModelControls();
-        if (model == 3 && activeTab == 0)
-            selectTab(1);
+        if (model == MODEL_F6100 && activeTab == TAB_DC)
+            selectTab(TAB_AC);
         else
             MAP_Activate(activeTab);
     }
-    if (status != 0) Message(kTextNotFound);
+    if (status != 0) Message(TEXT_CALIBRATOR_NOT_FOUND);
     return status == 0 ? 1 : 0;
 }
 
 void CloseInterface() {
     const InstrumentHooks& hooks = Hooks();
-    if (online && interfaceType == INTERFACE_RS232) DD_set(instrumentHandle, 30, "");
+    if (online && interfaceType == INTERFACE_RS232) DD_set(instrumentHandle, CMD_LOCAL, "");
     if (instrumentHandle >= 0) DD_close(instrumentHandle);
     instrumentHandle = -1;
     online = 0;
@@ -201,11 +202,11 @@ void CloseInterface() {
 }
 
 void MAP_ResetDevice() {
-    DD_set(instrumentHandle, 29, "");
+    DD_set(instrumentHandle, CMD_RESET, "");
     InstrumentDelay(1.0);
-    DD_set(instrumentHandle, 23, "");
-    if (model == 3)
+    DD_set(instrumentHandle, CMD_CLEAR_AFTER_RESET, "");
+    if (model == MODEL_F6100)
         for (int k = 0; k < MAP_CHANNELS; ++k)
-            if (ChannelFitted(k)) DD_set(instrumentHandle, 226 + k, "0.0,10.0");
+            if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_MOD_DEPTH + k, "0.0,10.0");
     MAP_ResetStructure(MAP_DEVICE);
 }

@@ -68,7 +68,7 @@ void MAP_Unite();
 
 // ---- Connection ----------------------------------------------------------------------------------
 // type 0 GPIB ("address") or 1 RS-232 ("port,baud"); sync one of SYNC_*. 1 when a supported model
-// answered and the connection is set up, else 0 (the operator is told with text 14).
+// answered and the connection is set up, else 0 (the operator is told with TEXT_CALIBRATOR_NOT_FOUND).
 int OpenInterface(int type, const char* connection, int sync);
 void CloseInterface();
 // Resets the instrument and `device` to the defaults.

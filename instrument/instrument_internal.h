@@ -8,7 +8,8 @@
 
 // The installed hooks (never null pointers to the struct; members may be null).
 const InstrumentHooks& Hooks();
-// The pause the Parts ask for; instant when no delay hook is installed.
+// A pause the instrument needs (after an open, a reset, the output switch); instant when no delay
+// hook is installed.
 void InstrumentDelay(double seconds);
 void InstrumentWaitCursor(int on);
 
@@ -44,9 +45,6 @@ bool ChannelFitted(int ch);
 // True when the last MAP_WriteDevice went to every fitted unit in turn and stopped at a refusal
 // after some units had taken the value.
 bool WritePartial();
-
-// "Power calibrator not found!": a failed connection, or an instrument that stopped answering.
-inline constexpr int kTextNotFound = 14;
 
 // Every status a DD_ call returns passes through NoteStatus. A time-out or a lost line means the
 // instrument has stopped answering: the update cycle then stops sending (InstrumentSilent) rather

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -49,17 +50,17 @@ bool readWord(int type, const char* a, int* value) {
         return false;
     };
     switch (type) {
-        case 1:
+        case ARG_ON_OFF:
             return match({{"ON", 1}, {"1", 1}, {"OFF", 0}, {"0", 0}});
-        case 3:
+        case ARG_REPEAT:
             return match({{"REP", 1}, {"ONE", 0}});
-        case 4:
-            if (model == 3) return match({{"EONE", 1}, {"EREP", 2}, {"FREE", 0}});
+        case ARG_TRIGGER_INPUT:
+            if (model == MODEL_F6100) return match({{"EONE", 1}, {"EREP", 2}, {"FREE", 0}});
             return match({{"IN3", 1}, {"OFF", 0}});
-        case 11:
+        case ARG_SHAPE:
             return match({{"SIN", 1}, {"RECT", 2}, {"OFF", 0}, {"SQU", 0}});
-        case 13:
-            if (model == 3) return match({{"PHAS", 1}, {"DEL", 0}});
+        case ARG_SYNC:
+            if (model == MODEL_F6100) return match({{"PHAS", 1}, {"DEL", 0}});
             return match({{"ON", 1}, {"1", 1}, {"OFF", 0}, {"0", 0}});
         default:
             return false;
@@ -70,30 +71,31 @@ bool readWord(int type, const char* a, int* value) {
 
 int MAP_ReadDevice(int id, int ch) {
     if (!ChannelFitted(ch)) return 0;
-    int type = 0;
+    int type = ARG_NONE;
     const int command = MAP_GetCommand(id, ch, &type);
-    if (command < 0) return 0;
+    if (command == CMD_NONE) return 0;
 
     char answer[kAnswerSize];
     answer[0] = '\0';
     int status = -1;
     const bool volt = ch < 3;
-    if (command == 238) {
+    if (command == CMD_HARMONIC) {
         const std::string query = harmonicQuery(
-            model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL?" : "PHAS%i:CURR:MHAR:HARM%i:AMPL?")
-                       : (volt ? "PHAR:VOLT%i:HARM%i?" : "PHAR:CURR%i:HARM%i?"),
+            model == MODEL_F6100 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL?" : "PHAS%i:CURR:MHAR:HARM%i:AMPL?")
+                                 : (volt ? "PHAR:VOLT%i:HARM%i?" : "PHAR:CURR%i:HARM%i?"),
             ch, id - VAR_HARMONIC + 1);
-        status = DD_get2(instrumentHandle, 238, query.c_str(), answer, sizeof answer);
-    } else if (command == 239) {
+        status = DD_get2(instrumentHandle, CMD_HARMONIC, query.c_str(), answer, sizeof answer);
+    } else if (command == CMD_HARMONIC_PHASE) {
         const std::string query = harmonicQuery(
-            model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG?" : "PHAS%i:CURR:MHAR:HARM%i:PANG?")
-                       : (volt ? "PHAR:VOLT%i:HARM%i:PHAS?" : "PHAR:CURR%i:HARM%i:PHAS?"),
+            model == MODEL_F6100 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG?" : "PHAS%i:CURR:MHAR:HARM%i:PANG?")
+                                 : (volt ? "PHAR:VOLT%i:HARM%i:PHAS?" : "PHAR:CURR%i:HARM%i:PHAS?"),
             ch, id - VAR_HARMONIC_PHASE + 1);
-        status = DD_get2(instrumentHandle, 239, query.c_str(), answer, sizeof answer);
-    } else if (model == 3 && command == 125) {
+        status = DD_get2(instrumentHandle, CMD_HARMONIC_PHASE, query.c_str(), answer, sizeof answer);
+    } else if (model == MODEL_F6100 && command == CMD_DIP_TIMES) {
         // Each time has its own query; T1 shares its query with the start angle.
-        status = DD_get(instrumentHandle, id == VAR_DIP_TIME1 ? 130 : 142 + id - VAR_DIP_TIME2, answer,
-                        sizeof answer);
+        status = DD_get(instrumentHandle,
+                        id == VAR_DIP_TIME1 ? CMD_DIP_ANGLE : CMD_DIP_TIME2_QUERY + id - VAR_DIP_TIME2,
+                        answer, sizeof answer);
     } else {
         status = DD_get(instrumentHandle, command, answer, sizeof answer);
     }
@@ -103,7 +105,7 @@ int MAP_ReadDevice(int id, int ch) {
 
     if (MAP_IsIntVariable(id)) {
         int value = 0;
-        if (type == 10) {
+        if (type == ARG_INTEGER) {
             double number = 0;
             if (!ParseNumber(answer, sizeof answer, &number) ||
                 number != static_cast<double>(static_cast<long long>(number)) || number < -2147483648.0 ||
@@ -119,15 +121,15 @@ int MAP_ReadDevice(int id, int ch) {
 
     double value = 0;
     bool read = false;
-    if (type >= 5 && type <= 9) {
-        if (model == 3)
+    if (IsDipTimeArgument(type)) {
+        if (model == MODEL_F6100)
             read = id == VAR_DIP_TIME1 ? numberAfter(answer, sizeof answer, "DEL", &value)
                                        : ParseNumber(answer, sizeof answer, &value);
         else
-            read = nthNumber(answer, sizeof answer, type - 5, &value);
-    } else if (model == 3 && id == VAR_MOD_FREQUENCY) {
+            read = nthNumber(answer, sizeof answer, type - ARG_DIP_TIME1, &value);
+    } else if (model == MODEL_F6100 && id == VAR_MOD_FREQUENCY) {
         read = nthNumber(answer, sizeof answer, 1, &value);
-    } else if (model == 3 && id == VAR_DIP_ANGLE) {
+    } else if (model == MODEL_F6100 && id == VAR_DIP_ANGLE) {
         read = numberAfter(answer, sizeof answer, "PHAS", &value);
     } else {
         read = ParseNumber(answer, sizeof answer, &value);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "i18n/message.h"
+#include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -14,7 +15,7 @@ void switchOutput() {
     if (InstrumentSilent()) return;
     DD_timeout(300);
     char answer[kAnswerSize];
-    NoteStatus(DD_get(instrumentHandle, 32, answer, sizeof answer));
+    NoteStatus(DD_get(instrumentHandle, CMD_WAIT_OUTPUT, answer, sizeof answer));
     DD_timeout(10);
     if (InstrumentSilent()) return;
     InstrumentDelay(1.0);
@@ -23,14 +24,16 @@ void switchOutput() {
 
 // A 6100/6105 produces a harmonic only once its fluctuation switch is on.
 void switchHarmonicOn(int id, int ch) {
-    if (model != 3 || id < VAR_HARMONIC || id >= VAR_HARMONIC + HarmonicCount() || !ChannelFitted(ch)) return;
+    if (model != MODEL_F6100 || id < VAR_HARMONIC || id >= VAR_HARMONIC + HarmonicCount() ||
+        !ChannelFitted(ch))
+        return;
     double amplitude = 0;
     MAP_GetVariable(MAP_DEVICE, id, ch, &amplitude);
     if (!(amplitude > 0.0001)) return;
     char text[64];
     std::snprintf(text, sizeof text, ch < 3 ? "PHAS%i:VOLT:FHAR:FLUC%i ON" : "PHAS%i:CURR:FHAR:FLUC%i ON",
                   PhaseNumber(ch), id - VAR_HARMONIC + 1);
-    NoteStatus(DD_set2(instrumentHandle, 240, text));
+    NoteStatus(DD_set2(instrumentHandle, CMD_HARMONIC_FLUCTUATION, text));
 }
 
 // The instrument took the value of (id, ch) but its answer to the read-back could not be read.
@@ -41,7 +44,7 @@ void mirrorSent(int id, int ch) {
     double value = 0;
     MAP_GetVariable(MAP_USER, id, ch, &value);
     // The level goes out as an absolute value; `user` holds percent.
-    if (model != 3 && id == VAR_DIP_AMPLITUDE2) {
+    if (model != MODEL_F6100 && id == VAR_DIP_AMPLITUDE2) {
         double amplitude = 0;
         MAP_GetVariable(MAP_USER, VAR_DIP_AMPLITUDE, ch, &amplitude);
         value = MAP_ConvertChange(amplitude, value, 1);
@@ -108,7 +111,7 @@ void MAP_UpdateDevice() {
     if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
     InstrumentWaitCursor(0);
-    if (InstrumentSilent()) Message(kTextNotFound);
+    if (InstrumentSilent()) Message(TEXT_CALIBRATOR_NOT_FOUND);
 }
 
 void MAP_Activate(int tab) {
@@ -120,32 +123,21 @@ void MAP_Activate(int tab) {
     if (online && !InstrumentSilent() && device.output != 0) outputOff();
     // When the switch-off found the instrument silent the operator has been told, and the mode
     // commands would only wait for it again.
-    if (online && !InstrumentSilent() && tab >= 0 && tab <= 5) {
-        struct Block {
-            int amplitude, phase, on, frequency, modeBase;
-        };
-        static constexpr Block blocks[6] = {
-            {VAR_DC_AMPLITUDE, -1, VAR_DC_ON, -1, -1},
-            {VAR_AC_AMPLITUDE, VAR_AC_PHASE, VAR_AC_ON, VAR_AC_FREQUENCY, 33},
-            {VAR_HARM_AMPLITUDE, VAR_HARM_PHASE, VAR_HARM_ON, VAR_HARM_FREQUENCY, 39},
-            {VAR_INTER_AMPLITUDE, VAR_INTER_PHASE, VAR_INTER_ON, VAR_INTER_FREQUENCY, 45},
-            {VAR_DIP_AMPLITUDE, VAR_DIP_PHASE, VAR_DIP_ON, VAR_DIP_FREQUENCY, 51},
-            {VAR_HARM_AMPLITUDE, VAR_HARM_PHASE, VAR_HARM_ON, VAR_HARM_FREQUENCY, 57},
-        };
-        const Block& b = blocks[tab];
-        if (model != 3) {
+    if (online && !InstrumentSilent() && MapIsTab(tab)) {
+        const MapTabBlock& b = MAP_TAB_BLOCKS[tab];
+        if (model != MODEL_F6100) {
             // Writing an amplitude puts the instrument into that kind of output.
             MAP_WriteDevice(b.amplitude, 0);
-        } else if (tab != 0) {
+        } else if (tab != TAB_DC) {
             for (int k = 0; k < MAP_CHANNELS && !InstrumentSilent(); ++k)
-                if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, b.modeBase + k, nullptr));
+                if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, CMD_MODE_BASE[tab] + k, nullptr));
             for (int id : {b.amplitude, b.phase, b.on, b.frequency}) {
                 for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch) && !InstrumentSilent(); ++ch) {
                     writeAndReadBack(id, ch);
                 }
             }
         }
-        if (InstrumentSilent()) Message(kTextNotFound);
+        if (InstrumentSilent()) Message(TEXT_CALIBRATOR_NOT_FOUND);
     }
     if (Hooks().refresh) Hooks().refresh(0);
 }

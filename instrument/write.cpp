@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -71,27 +72,27 @@ std::string onOff(int v) {
 }
 
 std::string inputText(int v) {
-    if (model == 3) return v == 1 ? "EONE" : v == 2 ? "EREP" : "FREE";
+    if (model == MODEL_F6100) return v == 1 ? "EONE" : v == 2 ? "EREP" : "FREE";
     return v ? "IN3" : "OFF";
 }
 
 std::string shapeText(int v) {
-    return v == 1 ? "SIN" : v == 2 ? "RECT" : model == 3 ? "SQU" : "OFF";
+    return v == 1 ? "SIN" : v == 2 ? "RECT" : model == MODEL_F6100 ? "SQU" : "OFF";
 }
 
 // The type table for a single int-valued argument.
 std::string intText(int type, int v) {
     switch (type) {
-        case 3:
+        case ARG_REPEAT:
             return v ? "REP" : "ONE";
-        case 4:
+        case ARG_TRIGGER_INPUT:
             return inputText(v);
-        case 10:
+        case ARG_INTEGER:
             return std::to_string(v);
-        case 11:
+        case ARG_SHAPE:
             return shapeText(v);
         default:
-            return onOff(v);  // 1 and 13
+            return onOff(v);  // ARG_ON_OFF and ARG_SYNC
     }
 }
 
@@ -100,14 +101,14 @@ int writeHarmonic(int id, int ch, double value) {
     if (n == 1) return 0;  // the fundamental is the channel's amplitude, never a harmonic
     const bool volt = ch < 3;
     std::string text;
-    if (model != 3) {
+    if (model != MODEL_F6100) {
         text = harmonicHead(volt ? "PHAR:VOLT%i:HARM%i " : "PHAR:CURR%i:HARM%i ", ch, n) + NumberText(value);
-        return sendText(238, text);
+        return sendText(CMD_HARMONIC, text);
     }
     if (value < 0.0001) {
         text =
             harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0" : "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0", ch, n);
-        if (!sendText(238, text)) return 0;
+        if (!sendText(CMD_HARMONIC, text)) return 0;
         // A harmonic switched off has no phase either; only once the instrument took it. The
         // operator's copy holds the 0 that went out too, or the amplitude would differ for ever.
         double zero = 0;
@@ -120,17 +121,18 @@ int writeHarmonic(int id, int ch, double value) {
     }
     text = harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL " : "PHAS%i:CURR:MHAR:HARM%i:AMPL ", ch, n) +
            NumberText(value);
-    return sendText(238, text);
+    return sendText(CMD_HARMONIC, text);
 }
 
 int writeHarmonicPhase(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC_PHASE + 1;
     if (n == 1) return 0;
     const bool volt = ch < 3;
-    const char* form = model == 3 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG " : "PHAS%i:CURR:MHAR:HARM%i:PANG ")
-                                  : (volt ? "PHAR:VOLT%i:HARM%i:PHAS " : "PHAR:CURR%i:HARM%i:PHAS ");
+    const char* form = model == MODEL_F6100
+                           ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG " : "PHAS%i:CURR:MHAR:HARM%i:PANG ")
+                           : (volt ? "PHAR:VOLT%i:HARM%i:PHAS " : "PHAR:CURR%i:HARM%i:PHAS ");
     const std::string text = harmonicHead(form, ch, n) + NumberText(value);
-    return sendText(239, text);
+    return sendText(CMD_HARMONIC_PHASE, text);
 }
 
 bool isAmplitude(int id) {
@@ -142,17 +144,17 @@ bool isPhase(int id) {
     return id == VAR_DIP_PHASE || id == VAR_AC_PHASE || id == VAR_HARM_PHASE || id == VAR_INTER_PHASE;
 }
 
-// Model 3's doubles: combined texts, loops over the fitted units, the range and the phase bracket.
+// The 6100/6105's doubles: combined texts, loops over the fitted units, the range and the phase bracket.
 int writeFlukeDouble(int id, int ch, int command, double value) {
     const std::string v = NumberText(value);
     switch (id) {
         case VAR_MOD_FREQUENCY:
-            return sendToFitted(226,
+            return sendToFitted(CMD_MOD_DEPTH,
                                 [&](int k) { return NumberText(userDouble(VAR_MOD_DEPTH, k)) + "," + v; });
         case VAR_MOD_DEPTH:
             return send(command, v + "," + NumberText(userDouble(VAR_MOD_FREQUENCY, 0)));
         case VAR_INTER_FREQUENCY2:
-            return sendToFitted(319, [&](int k) {
+            return sendToFitted(CMD_INTER_AMPLITUDE2, [&](int k) {
                 return "ON," + NumberText(userDouble(VAR_INTER_AMPLITUDE2, k)) + "," + v;
             });
         case VAR_INTER_AMPLITUDE2:
@@ -167,29 +169,29 @@ int writeFlukeDouble(int id, int ch, int command, double value) {
     if (isAmplitude(id)) {
         double suggested = 0, range = 0;
         GetFlukeRange(value, ch, &suggested, &range, nullptr);
-        send(603 + ch,
+        send(CMD_RANGE + ch,
              NumberText(suggested) + "," + NumberText(range));  // a refused range shows in the read-back
         return send(command, v);
     }
     if (isPhase(id)) {
-        send(615 + ch, "ON");
+        send(CMD_PHASE_ADJUST + ch, "ON");
         const int result = send(command, v);
         // On the harmonic sheet the adjustment stays on, so that the harmonics follow the phase.
-        if (activeTab != 2) send(615 + ch, "OFF");
+        if (activeTab != TAB_HARMONIC) send(CMD_PHASE_ADJUST + ch, "OFF");
         return result;
     }
     return send(command, v);
 }
 
-// Model 3's dip/swell settings that every fitted unit holds a copy of.
+// The 6100/6105's dip/swell settings that every fitted unit holds a copy of.
 int writeFlukeDip(int type, int value) {
     switch (type) {
-        case 4:
-            return sendToFitted(146, [&](int) { return inputText(value); });
-        case 10:
-            return sendToFitted(136, [&](int) { return std::to_string(value); });
-        case 13:
-            return sendToFitted(130, [&](int k) {
+        case ARG_TRIGGER_INPUT:
+            return sendToFitted(CMD_DIP_INPUT_UNIT, [&](int) { return inputText(value); });
+        case ARG_INTEGER:
+            return sendToFitted(CMD_DIP_REPETITIONS, [&](int) { return std::to_string(value); });
+        case ARG_SYNC:
+            return sendToFitted(CMD_DIP_ANGLE, [&](int k) {
                 return value ? "PHAS," + NumberText(userDouble(VAR_DIP_ANGLE, k))
                              : "DEL," + NumberText(userDouble(VAR_DIP_TIME1, 0));
             });
@@ -200,9 +202,9 @@ int writeFlukeDip(int type, int value) {
 
 int writeFlukeDipTime(int id) {
     if (id == VAR_DIP_TIME1)
-        return sendToFitted(130, [&](int) { return "DEL," + NumberText(userDouble(id, 0)); });
+        return sendToFitted(CMD_DIP_ANGLE, [&](int) { return "DEL," + NumberText(userDouble(id, 0)); });
     const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
-    return sendToFitted(118,
+    return sendToFitted(CMD_DIP_AMPLITUDE2,
                         [&](int k) { return NumberText(userDouble(VAR_DIP_AMPLITUDE2, k)) + "," + times; });
 }
 
@@ -215,27 +217,31 @@ bool WritePartial() {
 int MAP_WriteDevice(int id, int ch) {
     partial = false;
     if (!ChannelFitted(ch)) return 0;
-    int type = 0;
+    int type = ARG_NONE;
     int command = MAP_GetCommand(id, ch, &type);
-    // U1 is the phase reference of a 6100/6105; its phase cannot be set.
-    if (model == 3 && (command == 7 || command == 106 || command == 206 || command == 306)) command = -1;
-    if (command < 0) return 0;
+    // U1 is the phase reference of a 6100/6105; its phase cannot be set (a per-channel base is U1's
+    // own command).
+    if (model == MODEL_F6100 && (command == CMD_AC_PHASE || command == CMD_DIP_PHASE ||
+                                 command == CMD_HARM_PHASE || command == CMD_INTER_PHASE))
+        command = CMD_NONE;
+    if (command == CMD_NONE) return 0;
 
-    if (command == 238) return writeHarmonic(id, ch, userDouble(id, ch));
-    if (command == 239) return writeHarmonicPhase(id, ch, userDouble(id, ch));
+    if (command == CMD_HARMONIC) return writeHarmonic(id, ch, userDouble(id, ch));
+    if (command == CMD_HARMONIC_PHASE) return writeHarmonicPhase(id, ch, userDouble(id, ch));
 
-    if (type >= 5 && type <= 9) {
-        if (model == 3) return writeFlukeDipTime(id);
+    if (IsDipTimeArgument(type)) {
+        if (model == MODEL_F6100) return writeFlukeDipTime(id);
         return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
     }
-    if (type == 2) {
+    if (type == ARG_NUMBER) {
         double value = userDouble(id, ch);
-        if (model == 3) return writeFlukeDouble(id, ch, command, value);
+        if (model == MODEL_F6100) return writeFlukeDouble(id, ch, command, value);
         // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
         if (id == VAR_DIP_AMPLITUDE2) value = MAP_ConvertChange(userDouble(VAR_DIP_AMPLITUDE, ch), value, 1);
         return send(command, NumberText(value));
     }
     const int value = userInt(id, ch);
-    if (model == 3 && (type == 4 || type == 10 || type == 13)) return writeFlukeDip(type, value);
+    if (model == MODEL_F6100 && (type == ARG_TRIGGER_INPUT || type == ARG_INTEGER || type == ARG_SYNC))
+        return writeFlukeDip(type, value);
     return send(command, intText(type, value));
 }

@@ -25,7 +25,7 @@ void resetBlock(PowerBlock& b, bool leadsByKind, bool fluke) {
 
 void MAP_ResetStructure(int selector) {
     MapStructure& m = MapCopyOf(selector);
-    const bool fluke = model == 3;
+    const bool fluke = model == MODEL_F6100;
 
     m.modelId = model;
     m.output = 0;
@@ -42,7 +42,7 @@ void MAP_ResetStructure(int selector) {
         m.dc.group[ch] = 0;
         m.dc.on[ch] = fluke ? 0 : 1;
         m.dc.amplitude[ch] = defaultAmplitude(ch, fluke);
-        // Outside model 3 the working copy holds the dip level in percent, the mirror in V or A.
+        // Outside the 6100/6105 the working copy holds the dip level in percent, the mirror in V or A.
         m.dipAmplitude2[ch] = (fluke || selector == MAP_USER) ? 100 : defaultAmplitude(ch, fluke);
         m.dipAngle[ch] = 0;
     }

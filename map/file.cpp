@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int kTextCannotOpen = 21;
-constexpr int kTextCannotCreate = 22;
-constexpr int kFlickerTab = 5;
-
 MapFileHooks hooks;
 
 const char* shownPath(const char* path) {
@@ -50,8 +46,8 @@ int MAP_SaveFile(const char* path) {
     const bool ok = path && *path && WriteFileAtomic(path, &user, sizeof user);
     // Folding back left the harmonic contents in the shared stretch; the flicker tab must go on
     // showing (and later park) its own contents.
-    if (activeTab == kFlickerTab) SWAP_Copy(0);
-    if (!ok) Message(kTextCannotCreate, shownPath(path));
+    if (activeTab == TAB_FLICKER) SWAP_Copy(SWAP_FLICKER_TO_USER);
+    if (!ok) Message(TEXT_CANNOT_CREATE, shownPath(path));
     return ok ? 1 : 0;
 }
 
@@ -63,7 +59,7 @@ int MAP_LoadFile(const char* path, int fallBack) {
     } else if (fallBack) {
         MAP_ResetStructure(MAP_USER);
     } else {
-        Message(kTextCannotOpen, shownPath(path));
+        Message(TEXT_CANNOT_OPEN, shownPath(path));
         return 0;
     }
     MAP_CheckAll(MAP_USER);

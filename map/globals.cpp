@@ -8,11 +8,11 @@ MapStructure device{};
 SwapStretch harmCopy{};
 SwapStretch flickCopy{};
 
-int model = 0;
+int model = MODEL_NONE;
 int harmonic_count = MAP_HARMONICS;
 int flukeOptions[MAP_FLUKE_OPTIONS] = {};
 int enabledUnits[MAP_CHANNELS] = {1, 1, 1, 1, 1, 1};
-int activeTab = 0;
+int activeTab = TAB_DC;
 int enableHarmonicPhase = 1;
 int online = 0;
 

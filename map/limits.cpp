@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kFluke = 3;
-
 struct OutputRange {
     double range;
     int decimals;
@@ -112,7 +110,7 @@ bool checkDipLevel(int selector, int channel, double& v) {
 }
 
 int checkDouble(int selector, int channel, int cls, double& v) {
-    const bool fluke = model == kFluke;
+    const bool fluke = model == MODEL_F6100;
     if (std::isnan(v)) v = 0;
     switch (cls) {
         case CHECK_DC_VOLTAGE:
@@ -196,7 +194,7 @@ int checkDouble(int selector, int channel, int cls, double& v) {
 }
 
 int checkInt(int cls, int& v) {
-    const bool fluke = model == kFluke;
+    const bool fluke = model == MODEL_F6100;
     if (cls == CHECK_DIP_INPUT) return clampInto(v, 0, fluke ? 2 : 1);
     if (cls == CHECK_DIP_REPEAT) return clampInto(v, 0, fluke ? 1000 : 1);
     return 0;

@@ -5,6 +5,7 @@
 // image. Standard C++ only; single-threaded (user-interface thread).
 #include "map/map_ids.h"
 #include "map/map_record.h"
+#include "map/tabs.h"
 
 // ---- Globals -------------------------------------------------------------------------------
 extern MapStructure user;      // working copy, selector 1
@@ -12,11 +13,11 @@ extern MapStructure device;    // mirror of the instrument, any other selector
 extern SwapStretch harmCopy;   // the Harmonic tab's shared stretch while parked
 extern SwapStretch flickCopy;  // the Flicker tab's shared stretch while parked
 
-extern int model;                            // 0 none, 1 Q417, 2 Fluke 6003, 3 Fluke 6100/6105; initially 0
+extern int model;                            // MapModel; initially MODEL_NONE
 extern int harmonic_count;                   // harmonics of the connected model; initially 100
 extern int flukeOptions[MAP_FLUKE_OPTIONS];  // option flags of a 6100/6105; initially 0
 extern int enabledUnits[MAP_CHANNELS];       // 1 when the channel's output unit is fitted; initially 1
-extern int activeTab;                        // 0..5; initially 0
+extern int activeTab;                        // MapTab; initially TAB_DC
 extern int enableHarmonicPhase;              // harmonic phases may be sent; initially 1
 extern int online;                           // an instrument is connected; initially 0
 
@@ -45,7 +46,7 @@ int MAP_IsIntVariable(int id);
 int MAP_GetCheck(int id, int channel);
 
 // Replaces NaN by 0 and clamps *value in place for the connected `model`. Returns 1 when the value
-// was replaced by a bound; for model 3's unclamped amplitudes, GetFlukeRange's overrange result.
+// was replaced by a bound; for a 6100/6105's unclamped amplitudes, GetFlukeRange's overrange result.
 // Classes 20 and 21 are int classes; the other overload converts as MAP_GetVariable does.
 int MAP_CheckLimit(int selector, int id, int channel, double* value);
 int MAP_CheckLimit(int selector, int id, int channel, int* value);
@@ -60,18 +61,24 @@ void MAP_ResetStructure(int selector);  // factory defaults for `model`, then MA
 void MAP_CheckAll(int selector);        // every reachable variable through the limit check once more
 
 // ---- Copies and comparison -----------------------------------------------------------------
-// Whole-record copy; for models other than 3 the dip/swell level is converted between the
+// Whole-record copy; for models other than the 6100/6105 the dip/swell level is converted between the
 // percent held in `user` and the absolute value held in `device`.
 void MAP_Copy(int from, int to);
 // The dip/swell level for the other copy, rounded to six decimals. fromUser != 0: percent ->
-// absolute; 0: absolute -> percent (100 when amplitude <= 0). Model 3: unchanged.
+// absolute; 0: absolute -> percent (100 when amplitude <= 0). MODEL_F6100: unchanged.
 double MAP_ConvertChange(double amplitude, double level, int fromUser);
 // 0 when the variable does not exist, 1 when user and device hold the same bytes, 2 when not.
 // VAR_HARMONIC (the fundamental) always gives 1.
 int MAP_Compare(int id, int channel);
 
-// ---- Swap store (Harmonic tab 2 / Flicker tab 5 share one stretch of `user`) -------------------
-// 0: user <- flickCopy, 1: user <- harmCopy, 2: flickCopy <- user, 3: harmCopy <- user; else nothing.
+// ---- Swap store (the Harmonic and Flicker tabs share one stretch of `user`) ----------------------
+enum SwapDirection : int {
+    SWAP_FLICKER_TO_USER = 0,   // user <- flickCopy: the flicker sheet comes in
+    SWAP_HARMONIC_TO_USER = 1,  // user <- harmCopy: the harmonic sheet comes in
+    SWAP_USER_TO_FLICKER = 2,   // flickCopy <- user: the flicker sheet is parked
+    SWAP_USER_TO_HARMONIC = 3,  // harmCopy <- user: the harmonic sheet is parked
+};
+// Copies the shared stretch in one SwapDirection; any other value does nothing.
 void SWAP_Copy(int direction);
 void SWAP_Init();   // builds the store from a freshly loaded or checked `user`
 void SWAP_Close();  // folds the store back into `user` (harmonic contents in the stretch)
@@ -86,10 +93,11 @@ struct MapFileHooks {
 // Installs the hooks and returns the ones installed before.
 MapFileHooks MAP_SetFileHooks(const MapFileHooks& hooks);
 
-// Folds the swap store back, stamps `model` and writes `user` atomically. On failure shows text 22
-// with the path appended and returns 0; returns 1 when written.
+// Folds the swap store back, stamps `model` and writes `user` atomically. On failure shows
+// TEXT_CANNOT_CREATE with the path appended and returns 0; returns 1 when written.
 int MAP_SaveFile(const char* path);
 // Reads a file of exactly MAP_FILE_SIZE bytes into `user`, fits it to the model and brings the
 // instrument and screen into line. A file that cannot be used gives the defaults when fallBack is
-// non-zero, else text 21 with the path ("?" for none) and no change. Returns 1 when the file was read.
+// non-zero, else TEXT_CANNOT_OPEN with the path ("?" for none) and no change. Returns 1 when the
+// file was read.
 int MAP_LoadFile(const char* path, int fallBack);

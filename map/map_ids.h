@@ -1,6 +1,31 @@
 #pragma once
-// Variable ids: the vocabulary through which every other part of the program reaches a setting.
-// Per-channel variables take channels 0..5; global ones exist only for channel 0.
+// The map's vocabulary: the connected model, the tab sheets, and the variable ids through which
+// every other part of the program reaches a setting. Per-channel variables take channels 0..5;
+// global ones exist only for channel 0.
+
+// Values of `model`. Defaults, limits, formats and command forms set the Fluke 6100/6105 apart
+// from the others.
+enum MapModel : int {
+    MODEL_NONE = 0,  // no instrument identified yet
+    MODEL_Q417 = 1,
+    MODEL_F6003 = 2,  // Fluke 6003
+    MODEL_F6100 = 3,  // Fluke 6100 or 6105
+};
+
+// Values of `activeTab`: the tab sheets in the order the main panel shows them.
+enum MapTab : int {
+    TAB_DC = 0,  // Power DC
+    TAB_AC = 1,  // Power AC
+    TAB_HARMONIC = 2,
+    TAB_INTERHARMONIC = 3,
+    TAB_DIP_SWELL = 4,
+    TAB_FLICKER = 5,
+};
+inline constexpr int MAP_TABS = 6;
+
+constexpr bool MapIsTab(int tab) {
+    return tab >= TAB_DC && tab < MAP_TABS;
+}
 
 enum MapVariable : int {
     VAR_DC_GROUP = 0,

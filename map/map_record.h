@@ -55,7 +55,7 @@ struct MapStructure {
     double interAmplitude2[MAP_CHANNELS];
     double interFrequency2;
     PowerBlock dip;
-    double dipAmplitude2[MAP_CHANNELS];  // user: percent of dip amplitude; device: absolute (not model 3)
+    double dipAmplitude2[MAP_CHANNELS];  // user: percent of dip amplitude; device: absolute (not 6100/6105)
     double dipTime[MAP_DIP_TIMES];
     int dipRepeat;
     int dipSync;

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int kHarmonicTab = 2;
-constexpr int kFlickerTab = 5;
-
 // The flicker fields have no variable ids, so the consistency pass never reaches them; values
 // from a file or from another model get the limits they will meet in the shared stretch.
 void checkFlickerFields() {
@@ -34,16 +31,16 @@ void checkFlickerFields() {
 
 void SWAP_Copy(int direction) {
     switch (direction) {
-        case 0:
+        case SWAP_FLICKER_TO_USER:
             std::memcpy(MapStretchOf(user), &flickCopy, MAP_SWAP_SIZE);
             break;
-        case 1:
+        case SWAP_HARMONIC_TO_USER:
             std::memcpy(MapStretchOf(user), &harmCopy, MAP_SWAP_SIZE);
             break;
-        case 2:
+        case SWAP_USER_TO_FLICKER:
             std::memcpy(&flickCopy, MapStretchOf(user), MAP_SWAP_SIZE);
             break;
-        case 3:
+        case SWAP_USER_TO_HARMONIC:
             std::memcpy(&harmCopy, MapStretchOf(user), MAP_SWAP_SIZE);
             break;
         default:
@@ -53,7 +50,7 @@ void SWAP_Copy(int direction) {
 
 void SWAP_Init() {
     checkFlickerFields();
-    SWAP_Copy(3);
+    SWAP_Copy(SWAP_USER_TO_HARMONIC);
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         for (int row = 0; row < MAP_HARMONICS; ++row) flickCopy.harmonic[row][ch] = 0;
         flickCopy.modShape[ch] = 2;  // rectangular fluctuation
@@ -63,12 +60,12 @@ void SWAP_Init() {
     }
     flickCopy.modFrequency = user.flickFrequency;
     flickCopy.harm = user.flick;
-    if (activeTab == kFlickerTab) SWAP_Copy(0);
+    if (activeTab == TAB_FLICKER) SWAP_Copy(SWAP_FLICKER_TO_USER);
 }
 
 void SWAP_Close() {
-    if (activeTab == kFlickerTab) SWAP_Copy(2);
-    if (activeTab != kHarmonicTab) SWAP_Copy(1);
+    if (activeTab == TAB_FLICKER) SWAP_Copy(SWAP_USER_TO_FLICKER);
+    if (activeTab != TAB_HARMONIC) SWAP_Copy(SWAP_HARMONIC_TO_USER);
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         user.flickDepth[ch] = flickCopy.modDepth[ch];
         user.flickGroup[ch] = flickCopy.modGroup[ch];

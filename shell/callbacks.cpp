@@ -16,21 +16,22 @@
 #include "view/events.h"
 
 int SheetHandle(int tab) {
-    const int sheets[] = {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle};
-    return tab >= 0 && tab < 6 ? sheets[tab] : -1;
+    const int sheets[MAP_TABS] = {powerdcHandle, poweracHandle, harmonicHandle,
+                                  interHandle,   dipHandle,     flickHandle};
+    return MapIsTab(tab) ? sheets[tab] : -1;
 }
 
 int GetTab(int panel) {
     if (panel < 0) return -1;
-    for (int tab = 0; tab < 6; ++tab) {
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
         if (SheetHandle(tab) == panel) return tab;
     }
     return -1;
 }
 
 const char* ManualFile(int language) {
-    if (language == 1) return "Orvanta_CZ.pdf";
-    if (language == 9) return "Orvanta_CH.pdf";
+    if (language == LANGUAGE_CZECH) return "Orvanta_CZ.pdf";
+    if (language == LANGUAGE_CHINESE) return "Orvanta_CH.pdf";
     return "Orvanta_EN.pdf";
 }
 
@@ -54,13 +55,13 @@ int UpdateCB(int panel, int control, int event, void*, int, int) {
 int ActivateCB(int panel, int event, void*, int, int) {
     if (event != EVENT_TAB_CHANGED) return 0;
     const int tab = GetTab(panel);
-    if (tab < 0 || tab == activeTab) return 0;  // the sheet being left, or no sheet at all
+    if (!MapIsTab(tab) || tab == activeTab) return 0;  // the sheet being left, or no sheet at all
     // The harmonic and flicker sheets share one stretch of `user`: park the old sheet's contents
     // before the new sheet's contents are brought in.
-    if (activeTab == 2) SWAP_Copy(3);
-    if (activeTab == 5) SWAP_Copy(2);
-    if (tab == 2) SWAP_Copy(1);
-    if (tab == 5) SWAP_Copy(0);
+    if (activeTab == TAB_HARMONIC) SWAP_Copy(SWAP_USER_TO_HARMONIC);
+    if (activeTab == TAB_FLICKER) SWAP_Copy(SWAP_USER_TO_FLICKER);
+    if (tab == TAB_HARMONIC) SWAP_Copy(SWAP_HARMONIC_TO_USER);
+    if (tab == TAB_FLICKER) SWAP_Copy(SWAP_FLICKER_TO_USER);
     activeTab = tab;
     MAP_Activate(tab);
     return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/config.h"
+#include "map/map_ids.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
 #include "resources/orvanta_uir.h"
@@ -29,8 +30,9 @@ int main(int argc, char* argv[]) {
     const struct {
         int code;
         const char* name;
-    } languages[] = {{3, "en"}, {1, "cz"}, {9, "ch"}};
-    const char* sheetNames[] = {"power_dc", "power_ac", "harmonic", "interharmonic", "dip_swell", "flicker"};
+    } languages[] = {{LANGUAGE_ENGLISH, "en"}, {LANGUAGE_CZECH, "cz"}, {LANGUAGE_CHINESE, "ch"}};
+    const char* sheetNames[MAP_TABS] = {"power_dc",      "power_ac",  "harmonic",
+                                        "interharmonic", "dip_swell", "flicker"};
 
     int failures = 0;
     for (const auto& language : languages) {
@@ -45,11 +47,11 @@ int main(int argc, char* argv[]) {
                 ++failures;
             }
         };
-        for (int tab = 0; tab < 6; ++tab) {
+        for (int tab = 0; tab < MAP_TABS; ++tab) {
             EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(tab));
             save(mainHandle, std::string("main_") + sheetNames[tab]);
         }
-        EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(0));
+        EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(TAB_DC));
         const struct {
             int handle;
             const char* name;

@@ -65,7 +65,7 @@ int StartUp(int /*argc*/, char* argv[]) {
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
     installHooks();
     LoadConfig();
-    model = 0;
+    model = MODEL_NONE;
     if (SelectLanguage() == 0) return 0;
 
     mainHandle = LoadPanel(0, kUir, MAIN);
@@ -91,7 +91,7 @@ int StartUp(int /*argc*/, char* argv[]) {
     enableHarmonicPhase = 1;
     SetupHarmonicCount();
     SetLanguage();
-    activeTab = 0;
+    activeTab = TAB_DC;
     setStartColors();
 
     MAP_LoadFile(kStateFile, 1);

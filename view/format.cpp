@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "i18n/text.h"
 #include "map/map.h"
@@ -11,10 +12,16 @@ namespace {
 
 UnitLabelSink g_unitLabelSink = nullptr;
 
-constexpr int kPrefixTextBase = 116;  // pico; prefix ids -4..-1 and 1..5 are consecutive texts
-constexpr int kUnitTextBase = 124;    // unit 1 is text 125
-constexpr int kLaggingText = 138;
-constexpr int kLeadingText = 139;
+// Symbols of the prefix ids -4 (pico) .. 5 (peta), indexed by id + 4; no prefix has none.
+constexpr int kPrefixTexts[] = {TEXT_PREFIX_PICO, TEXT_PREFIX_NANO, TEXT_PREFIX_MICRO, TEXT_PREFIX_MILLI,
+                                TEXT_NONE,        TEXT_PREFIX_KILO, TEXT_PREFIX_MEGA,  TEXT_PREFIX_GIGA,
+                                TEXT_PREFIX_TERA, TEXT_PREFIX_PETA};
+constexpr int kLowestPrefix = -4;
+// Symbols of the unit ids, indexed by FormatUnit; UNIT_NONE has none.
+constexpr int kUnitTexts[] = {TEXT_NONE,       TEXT_UNIT_AMPERE, TEXT_UNIT_DEGREE,  TEXT_UNIT_COS,
+                              TEXT_UNIT_WATT,  TEXT_UNIT_VA,     TEXT_UNIT_VAR,     TEXT_UNIT_VOLT,
+                              TEXT_UNIT_HERTZ, TEXT_UNIT_SECOND, TEXT_UNIT_PERCENT, TEXT_UNIT_CPM};
+static_assert(std::size(kUnitTexts) == UNIT_CPM + 1);
 constexpr double kTwoPi = 6.283185307179586;
 
 // The result of one kind: the number and how it is scaled, before it becomes text.
@@ -42,13 +49,13 @@ int FlukeDecimals(double v, int channel) {
 }
 
 Shown Voltage(double v, int channel) {
-    if (model == 3) return Plain(v, FlukeDecimals(v, channel), UNIT_VOLT);
+    if (model == MODEL_F6100) return Plain(v, FlukeDecimals(v, channel), UNIT_VOLT);
     return Plain(v, std::fabs(v) > 30 ? 3 : 4, UNIT_VOLT);
 }
 
 // Small currents are shown in milliamperes on the instruments whose ranges are not known here.
 Shown Current(double v, int channel) {
-    if (model == 3) return Plain(v, FlukeDecimals(v, channel), UNIT_AMPERE);
+    if (model == MODEL_F6100) return Plain(v, FlukeDecimals(v, channel), UNIT_AMPERE);
     if (std::fabs(v) > 5) return Plain(v, 4, UNIT_AMPERE);
     if (std::fabs(v) > 0.3) return Plain(v, 5, UNIT_AMPERE);
     return Milli(v, 3, UNIT_AMPERE);
@@ -62,8 +69,8 @@ Shown Power(double v, int unit) {
     return Plain(v, 3, unit);
 }
 
-Shown Frequency(double v, int model3Digits) {
-    if (model == 3) return Plain(v, model3Digits, UNIT_HERTZ);
+Shown Frequency(double v, int flukeDigits) {
+    if (model == MODEL_F6100) return Plain(v, flukeDigits, UNIT_HERTZ);
     return Plain(v, v > 500 ? 2 : 3, UNIT_HERTZ);
 }
 
@@ -85,17 +92,16 @@ double ReadDouble(const void* value) {
 }  // namespace
 
 void GetPrefixName(int prefix, std::string& text) {
-    if (prefix >= -4 && prefix <= -1)
-        text = GetText(kPrefixTextBase + prefix + 4);
-    else if (prefix >= 1 && prefix <= 5)
-        text = GetText(kPrefixTextBase + prefix + 3);
+    const int index = prefix - kLowestPrefix;
+    if (index >= 0 && index < static_cast<int>(std::size(kPrefixTexts)))
+        text = GetText(kPrefixTexts[index]);
     else
         text.clear();
 }
 
 void GetUnitName(int unit, std::string& text) {
     if (unit >= UNIT_AMPERE && unit <= UNIT_CPM)
-        text = GetText(kUnitTextBase + unit);
+        text = GetText(kUnitTexts[unit]);
     else
         text.clear();
 }
@@ -161,16 +167,16 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             shown = Power(v, UNIT_WATT);
             break;
         case FORMAT_VOLTAGE_PHASE:
-            shown = Plain(v, model == 3 ? 3 : 2, UNIT_DEGREE);
+            shown = Plain(v, model == MODEL_F6100 ? 3 : 2, UNIT_DEGREE);
             break;
         case FORMAT_CURRENT_PHASE: {
             const int phaseUnit = GetPhaseUnit();
             if (phaseUnit == UNIT_DEGREE) {
-                shown = Plain(v, model == 3 ? 3 : 2, UNIT_DEGREE);
+                shown = Plain(v, model == MODEL_F6100 ? 3 : 2, UNIT_DEGREE);
             } else {
                 // v is the current's phase minus the voltage's, not reduced modulo 360.
                 shown = Plain(std::cos(kTwoPi * v / 360.0), 4, phaseUnit);
-                suffix = GetText(v >= 0 && v <= 180 ? kLaggingText : kLeadingText);
+                suffix = GetText(v >= 0 && v <= 180 ? TEXT_POWER_FACTOR_LAGGING : TEXT_POWER_FACTOR_LEADING);
             }
             break;
         }
@@ -216,7 +222,7 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             shown = Plain(v, 2, UNIT_DEGREE);
             break;
         case FORMAT_DIP_TIME3:
-            shown = Plain(v, model == 3 ? 6 : 4, UNIT_SECOND);
+            shown = Plain(v, model == MODEL_F6100 ? 6 : 4, UNIT_SECOND);
             break;
         default:
             return;

@@ -27,7 +27,7 @@ void startOffline() {
     hooks.delay = [](double) {};  // the connection's pauses are not part of what is measured
     SetInstrumentHooks(hooks);
     CloseInterface();
-    model = 0;
+    model = MODEL_NONE;
     harmonic_count = 100;
     for (int& u : enabledUnits) u = 1;
     MAP_ResetStructure(MAP_USER);
@@ -46,9 +46,11 @@ double lineSeconds(sim::Instrument& instrument, const std::vector<std::string>& 
 
 // Seconds the same queries take sent straight through the driver, without the program around them.
 double replay(const std::vector<std::string>& messages) {
+    constexpr int kAnyCommand = 0;  // DD_get2 sends the text as it is, whatever the number
     char answer[1000];
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& m : messages) DD_get2(instrumentHandle, 0, m.c_str(), answer, sizeof answer);
+    for (const std::string& m : messages)
+        DD_get2(instrumentHandle, kAnyCommand, m.c_str(), answer, sizeof answer);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -12,7 +12,7 @@ BENCHMARK(CheckAll)->Arg(1)->Arg(3);
 
 // What the update cycle does before it sends anything: compare every variable.
 static void CompareAll(benchmark::State& state) {
-    model = 1;
+    model = MODEL_Q417;
     MAP_ResetStructure(MAP_USER);
     MAP_Copy(MAP_USER, MAP_DEVICE);
     for (auto _ : state) {

@@ -155,7 +155,7 @@ TEST_F(ConfigFile, FailedSaveIsReportedAndKeepsThePreviousFile) {
     config.language = LANGUAGE_CZECH;
     SaveConfig();
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], std::make_pair(22, std::string("config.bin")));
+    EXPECT_EQ(g_messages[0], std::make_pair(int{TEXT_CANNOT_CREATE}, std::string("config.bin")));
     EXPECT_EQ(ReadAll("config.bin"), previous);
 }
 
@@ -169,7 +169,7 @@ TEST_F(ConfigFile, UnreadableFileIsReportedAndDefaultsApply) {
     LoadConfig();
     EXPECT_TRUE(SameRecord(config, ConfigDefaults()));
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], std::make_pair(21, std::string("config.bin")));
+    EXPECT_EQ(g_messages[0], std::make_pair(int{TEXT_CANNOT_OPEN}, std::string("config.bin")));
 }
 
 }  // namespace

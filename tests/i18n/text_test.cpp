@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "config/config.h"
 
@@ -41,22 +43,22 @@ TEST(TextCatalogue, IdsOutsideTheTableAndUnknownLanguagesGiveEmptyText) {
     }
 }
 
-TEST(TextCatalogue, EveryTextExistsInEveryLanguageExceptTheDocumentedGaps) {
+TEST(TextCatalogue, EveryTextExistsInEveryLanguageExceptTheDeliberateGaps) {
     for (int id = 1; id <= TEXT_COUNT; ++id) {
         const std::string en = GetTextIn(LANGUAGE_ENGLISH, id);
         const std::string cs = GetTextIn(LANGUAGE_CZECH, id);
         const std::string zh = GetTextIn(LANGUAGE_CHINESE, id);
-        const bool hasEnglish = id != 56 && id != 72 && id != 73;
+        const bool hasEnglish = id != TEXT_INPUT_TITLE && id != TEXT_UNUSED_72 && id != TEXT_UNUSED_73;
         EXPECT_EQ(!en.empty(), hasEnglish) << id;
         EXPECT_EQ(!cs.empty(), hasEnglish) << id;
-        EXPECT_EQ(!zh.empty(), (hasEnglish && id != 19) || id == 56) << id;
+        EXPECT_EQ(!zh.empty(), (hasEnglish && id != TEXT_PRESET_EMPTY) || id == TEXT_INPUT_TITLE) << id;
         for (const std::string& s : {en, cs, zh}) EXPECT_TRUE(IsValidUtf8(s)) << id;
     }
 }
 
 TEST(TextCatalogue, TellingRowsAreExact) {
     struct Row {
-        int id;
+        int id;  // the catalogue's numbering is fixed: these pin it
         const char* czech;
         const char* english;
         const char* chinese;
@@ -86,16 +88,38 @@ TEST(TextCatalogue, TellingRowsAreExact) {
     }
 }
 
+// The names the program's messages and tab labels go by, against the English wording.
+TEST(TextCatalogue, NamesSayWhatTheTextIs) {
+    const std::pair<int, const char*> named[] = {
+        {TEXT_CALIBRATOR_NOT_FOUND, "Power calibrator not found!"},
+        {TEXT_CANNOT_OPEN, "Could not open the file:"},
+        {TEXT_CANNOT_CREATE, "Could not create the file:"},
+        {TEXT_HARMONIC_SETTINGS_REFUSED, "Harmonic settings out of range"},
+        {TEXT_EDITOR_BUTTON_MODULATION, "MODULATION"},
+        {TEXT_FREQUENCY2_CHANGE_RATE, "Change rate"},
+        {TEXT_PREFIX_PICO, "p"},
+        {TEXT_PREFIX_PETA, "P"},
+        {TEXT_UNIT_AMPERE, "A"},
+        {TEXT_UNIT_CPM, "CPM"},
+        {TEXT_NONE, ""},
+    };
+    for (const auto& [id, english] : named) EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, id), english) << id;
+    const char* tabs[] = {"Power DC", "Power AC", "Harmonic", "Interharmonic", "Dip / Swell", "Flicker"};
+    ASSERT_EQ(std::size(TEXT_TAB_LABELS), std::size(tabs));
+    for (std::size_t tab = 0; tab < std::size(tabs); ++tab)
+        EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, TEXT_TAB_LABELS[tab]), tabs[tab]) << tab;
+}
+
 // The control events read prefixes, units and the LA/LE markers back from the screen, so these
 // must not change with the language (the degree sign alone differs).
 TEST(TextCatalogue, SymbolsAreTheSameInEveryLanguage) {
-    for (int id = 110; id <= 139; ++id) {
-        if (id == 126) continue;
+    for (int id = TEXT_CHANNEL_U1; id <= TEXT_POWER_FACTOR_LEADING; ++id) {
+        if (id == TEXT_UNIT_DEGREE) continue;
         EXPECT_STREQ(GetTextIn(LANGUAGE_CZECH, id), GetTextIn(LANGUAGE_ENGLISH, id)) << id;
         EXPECT_STREQ(GetTextIn(LANGUAGE_CHINESE, id), GetTextIn(LANGUAGE_ENGLISH, id)) << id;
     }
-    EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, 119), "m");
-    EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, 138), "LA");
+    EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, TEXT_PREFIX_MILLI), "m");
+    EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, TEXT_POWER_FACTOR_LAGGING), "LA");
 }
 
 TEST(TextCatalogue, GetTextFollowsTheConfiguredLanguage) {
@@ -110,7 +134,7 @@ TEST(TextCatalogue, GetTextFollowsTheConfiguredLanguage) {
                  {2, ""}};
     for (const auto& c : cases) {
         config.language = c.language;
-        EXPECT_STREQ(GetText(35), c.text35) << c.language;
+        EXPECT_STREQ(GetText(TEXT_LANGUAGE_CZECH), c.text35) << c.language;
         EXPECT_STREQ(GetText(0), "");
         EXPECT_STREQ(GetText(153), "");
     }

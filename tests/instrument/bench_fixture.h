@@ -42,9 +42,9 @@ protected:
         sim::ResetBench();
         messages.clear();
         pauses = 0;
-        model = 0;
+        model = MODEL_NONE;
         online = 0;
-        activeTab = 1;
+        activeTab = TAB_AC;
         harmonic_count = 100;
         enableHarmonicPhase = 1;
         for (int& u : enabledUnits) u = 1;

@@ -72,17 +72,17 @@ TEST_F(Connection, SynchronisationModes) {
 
 TEST_F(Connection, ConnectingOnTheFlickerSheetKeepsTheParkedHarmonics) {
     const int thirdHarmonic = VAR_HARMONIC + 2;
-    activeTab = 2;
+    activeTab = TAB_HARMONIC;
     setUser(thirdHarmonic, 0, 7.5);
-    SWAP_Copy(3);  // leave the harmonic sheet
-    SWAP_Copy(0);  // enter the flicker sheet
-    activeTab = 5;
+    SWAP_Copy(SWAP_USER_TO_HARMONIC);  // leave the harmonic sheet
+    SWAP_Copy(SWAP_FLICKER_TO_USER);   // enter the flicker sheet
+    activeTab = TAB_FLICKER;
     MAP_Copy(MAP_USER, MAP_DEVICE);
 
     connect("Q417");
 
-    SWAP_Copy(2);  // leave the flicker sheet
-    SWAP_Copy(1);  // enter the harmonic sheet
+    SWAP_Copy(SWAP_USER_TO_FLICKER);   // leave the flicker sheet
+    SWAP_Copy(SWAP_HARMONIC_TO_USER);  // enter the harmonic sheet
     double harmonic = 0;
     MAP_GetVariable(MAP_USER, thirdHarmonic, 0, &harmonic);
     EXPECT_EQ(harmonic, 7.5);
@@ -130,7 +130,7 @@ TEST_F(Connection, Rs232SendsRemoteFirstAndLocalBeforeTheClose) {
     EXPECT_EQ(traffic(), Log{"SYST:LOC"});
     EXPECT_EQ(instrumentHandle, -1);
     EXPECT_EQ(online, 0);
-    EXPECT_EQ(model, 1);  // kept until the next connection
+    EXPECT_EQ(model, MODEL_Q417);  // kept until the next connection
     EXPECT_EQ(enabledUnits[4], 1);
     CloseInterface();  // twice is harmless
     EXPECT_EQ(traffic(), Log{"SYST:LOC"});
@@ -142,13 +142,13 @@ TEST_F(Connection, IdentificationDecidesTheModel) {
         const char* answer;  // empty: the simulator's own
         int result, model, harmonics;
     } cases[] = {
-        {"Q417", "", 1, 1, 50},
-        {"F6003", "", 1, 2, 63},
-        {"F6100", "", 1, 3, 100},
-        {"F6105", "", 1, 3, 100},
-        {"F6003", "SIM,6003,Fluke,6100\n", 1, 2, 63},
-        {"F6100", "fluke,6100A,1,1\n", 0, 0, 100},
-        {"F6100", "\n", 0, 0, 100},
+        {"Q417", "", 1, MODEL_Q417, 50},
+        {"F6003", "", 1, MODEL_F6003, 63},
+        {"F6100", "", 1, MODEL_F6100, 100},
+        {"F6105", "", 1, MODEL_F6100, 100},
+        {"F6003", "SIM,6003,Fluke,6100\n", 1, MODEL_F6003, 63},
+        {"F6100", "fluke,6100A,1,1\n", 0, MODEL_NONE, 100},
+        {"F6100", "\n", 0, MODEL_NONE, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bench) + " " + c.answer);
@@ -159,7 +159,8 @@ TEST_F(Connection, IdentificationDecidesTheModel) {
         EXPECT_EQ(model, c.model);
         EXPECT_EQ(harmonic_count, c.harmonics);
         EXPECT_EQ(online, c.result);
-        EXPECT_EQ(insttest::messages, c.result ? std::vector<int>{} : std::vector<int>{14});
+        EXPECT_EQ(insttest::messages,
+                  c.result ? std::vector<int>{} : std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
         if (c.result) expectNoErrors();
     }
 }
@@ -175,7 +176,7 @@ TEST_F(Connection, OpenFailuresAreReported) {
         EXPECT_EQ(OpenInterface(c.type, c.connection, SYNC_NONE), 0);
         EXPECT_EQ(online, 0);
         EXPECT_EQ(instrumentHandle, -1);
-        EXPECT_EQ(insttest::messages, std::vector<int>{14});
+        EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
     }
 }
 
@@ -189,16 +190,16 @@ TEST_F(Connection, Q417ReportsItsUnitsAndTheHarmonicLimit) {
     EXPECT_EQ(std::vector<int>(enabledUnits, enabledUnits + 6), (std::vector<int>{1, 1, 0, 1, 1, 0}));
 }
 
-TEST_F(Connection, Model3ReportsUnitsAndOptionsAndLeavesTheDcSheet) {
+TEST_F(Connection, F6100ReportsUnitsAndOptionsAndLeavesTheDcSheet) {
     sim::Instrument& f = place("F6100");
     f.setPhaseFitted(1, false);
     f.setOptions({1, 2, 3, 4, 5, 6, 7, 8});
-    activeTab = 0;
+    activeTab = TAB_DC;
     ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_RESET), 1);
     EXPECT_EQ(std::vector<int>(enabledUnits, enabledUnits + 6), (std::vector<int>{1, 0, 1, 1, 0, 1}));
     EXPECT_EQ(std::vector<int>(flukeOptions, flukeOptions + 8), (std::vector<int>{1, 3, 5, 2, 4, 6, 7, 8}));
-    EXPECT_EQ(activeTab, 1);
-    EXPECT_EQ(dimmedTabs, std::vector<int>{0});
+    EXPECT_EQ(activeTab, TAB_AC);
+    EXPECT_EQ(dimmedTabs, std::vector<int>{TAB_DC});
     const Log log = traffic();
     const Log setUp = {"*IDN?",
                        "*CLS",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "instrument/commands.h"
 
 namespace {
 
@@ -47,16 +48,16 @@ TEST_F(Cycle, OutputSwitchWaitsForTheInstrument) {
         // Afterwards the time-out is the usual one again.
         instrument().injectFault(sim::Fault::delay(1500));
         char answer[100];
-        EXPECT_NE(DD_get(instrumentHandle, 24, answer, sizeof answer), 0);
+        EXPECT_NE(DD_get(instrumentHandle, CMD_OUTPUT, answer, sizeof answer), 0);
         std::filesystem::remove(logPath);
     }
 }
 
-TEST_F(Cycle, ActivateOutsideModel3WritesTheSheetsAmplitude) {
+TEST_F(Cycle, ActivateOutsideF6100WritesTheSheetsAmplitude) {
     connect("Q417");
-    const char* expected[6] = {"PDC:VOLT1 10", "PAC:VOLT1 10",  "PHAR:VOLT1 10",
-                               "PIH:VOLT1 10", "PDIP:VOLT1 10", "PHAR:VOLT1 10"};
-    for (int tab = 0; tab < 6; ++tab) {
+    const char* expected[MAP_TABS] = {"PDC:VOLT1 10", "PAC:VOLT1 10",  "PHAR:VOLT1 10",
+                                      "PIH:VOLT1 10", "PDIP:VOLT1 10", "PHAR:VOLT1 10"};
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
         instrument().clearLog();
         activeTab = tab;
         MAP_Activate(tab);
@@ -66,38 +67,38 @@ TEST_F(Cycle, ActivateOutsideModel3WritesTheSheetsAmplitude) {
     setUser(VAR_OUTPUT, 0, 1);
     MAP_UpdateDevice();
     instrument().clearLog();
-    MAP_Activate(1);
+    MAP_Activate(TAB_AC);
     EXPECT_EQ(traffic(), (Log{"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?", "PAC:VOLT1 10"}));
     expectNoErrors();
 }
 
-// Model 3 with phase 1 only (U1 and I1 fitted), so that the per-unit lists stay short.
-TEST_F(Cycle, ActivateOnModel3SetsTheModeAndSendsTheSheetsSettings) {
+// A 6100 with phase 1 only (U1 and I1 fitted), so that the per-unit lists stay short.
+TEST_F(Cycle, ActivateOnF6100SetsTheModeAndSendsTheSheetsSettings) {
     place("F6100").setPhaseFitted(1, false);
     instrument().setPhaseFitted(2, false);
     open(SYNC_RESET);
     // Each tab's mode, as the phenomena's own states of one unit.
-    const char* modes[6] = {"",
-                            "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT OFF",
-                            "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT ON",
-                            "FHAR:STAT OFF;:{u}:MHAR:STAT OFF;:{u}:IHAR:STAT ON",
-                            "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT OFF;:{u}:MODE DIPS",
-                            "IHAR:STAT OFF;:{u}:MHAR:STAT ON;:{u}:FHAR:STAT ON"};
+    const char* modes[MAP_TABS] = {"",
+                                   "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT OFF",
+                                   "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT ON",
+                                   "FHAR:STAT OFF;:{u}:MHAR:STAT OFF;:{u}:IHAR:STAT ON",
+                                   "FHAR:STAT OFF;:{u}:IHAR:STAT OFF;:{u}:MHAR:STAT OFF;:{u}:MODE DIPS",
+                                   "IHAR:STAT OFF;:{u}:MHAR:STAT ON;:{u}:FHAR:STAT ON"};
     auto modeOf = [&](int tab, const std::string& unit) {
         std::string text = unit + ":" + modes[tab];
         for (auto at = text.find("{u}"); at != std::string::npos; at = text.find("{u}"))
             text.replace(at, 3, unit);
         return text;
     };
-    for (int tab = 0; tab < 6; ++tab) {
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
         SCOPED_TRACE(tab);
         instrument().clearLog();
         activeTab = tab;
         MAP_Activate(tab);
         Log expected = {"OUTP:STAT?"};
-        if (tab != 0) {
+        if (tab != TAB_DC) {
             // The harmonic sheet leaves the phase adjustment on.
-            const bool adjustOff = tab != 2;
+            const bool adjustOff = tab != TAB_HARMONIC;
             expected.insert(expected.end(), {modeOf(tab, "SOUR:PHAS1:VOLT"), modeOf(tab, "SOUR:PHAS1:CURR"),
                                              "SOUR:PHAS1:VOLT:RANG 120,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 120",
                                              "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS1:CURR:RANG 0.5,1",
@@ -288,7 +289,8 @@ TEST_F(Cycle, EveryEditedVariableAgreesAfterOneCycle) {
                 // A 6100/6105 has no DC output, and U1 is its phase reference.
                 const bool phase = id == VAR_AC_PHASE || id == VAR_DIP_PHASE || id == VAR_HARM_PHASE ||
                                    id == VAR_INTER_PHASE;
-                if (model == 3 && (id == VAR_DC_ON || id == VAR_DC_AMPLITUDE || (phase && ch == 0))) continue;
+                if (model == MODEL_F6100 && (id == VAR_DC_ON || id == VAR_DC_AMPLITUDE || (phase && ch == 0)))
+                    continue;
                 if (MAP_IsIntVariable(id)) {
                     int v = 0;
                     MAP_GetVariable(MAP_USER, id, ch, &v);

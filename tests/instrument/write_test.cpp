@@ -45,7 +45,7 @@ TEST_F(Write, AnEditSendsOneWriteAndOneReadBackOnEveryModel) {
     }
 }
 
-TEST_F(Write, DipTimesTravelTogetherOutsideModel3) {
+TEST_F(Write, DipTimesTravelTogetherOutsideF6100) {
     for (const char* m : {"Q417", "F6003"}) {
         SCOPED_TRACE(m);
         reset();
@@ -58,7 +58,7 @@ TEST_F(Write, DipTimesTravelTogetherOutsideModel3) {
     }
 }
 
-TEST_F(Write, TypeTextsOutsideModel3) {
+TEST_F(Write, TypeTextsOutsideF6100) {
     connect("Q417");
     setUser(VAR_DIP_AMPLITUDE, 0, 200.0);
     struct Case {
@@ -88,7 +88,7 @@ TEST_F(Write, TypeTextsOutsideModel3) {
     expectNoErrors();
 }
 
-TEST_F(Write, Model3SendsCombinedTextsToEveryFittedUnit) {
+TEST_F(Write, F6100SendsCombinedTextsToEveryFittedUnit) {
     place("F6100").setPhaseFitted(1, false);
     open(SYNC_RESET);
     ASSERT_EQ(enabledUnits[1], 0);
@@ -181,9 +181,9 @@ TEST_F(Write, NothingSingleValuedGoesOutWhenU1IsAbsent) {
     }
 }
 
-TEST_F(Write, Model3HarmonicBelowAndAtTheSmallestAmplitude) {
+TEST_F(Write, F6100HarmonicBelowAndAtTheSmallestAmplitude) {
     connect("F6100", SYNC_RESET);
-    activeTab = 2;
+    activeTab = TAB_HARMONIC;
     const int third = VAR_HARMONIC + 2;
     const int thirdPhase = VAR_HARMONIC_PHASE + 2;
     setUser(third, 3, 5.0);
@@ -211,7 +211,7 @@ TEST_F(Write, Model3HarmonicBelowAndAtTheSmallestAmplitude) {
     expectNoErrors();
 }
 
-TEST_F(Write, Model3HarmonicZeroedOnlyWhenTheInstrumentTookIt) {
+TEST_F(Write, F6100HarmonicZeroedOnlyWhenTheInstrumentTookIt) {
     connect("F6100", SYNC_RESET);
     const int second = VAR_HARMONIC + 1;
     setUser(second, 0, 4.0);
@@ -225,23 +225,23 @@ TEST_F(Write, Model3HarmonicZeroedOnlyWhenTheInstrumentTookIt) {
     EXPECT_EQ(deviceDouble(VAR_HARMONIC_PHASE + 1, 0), 10.0);
 }
 
-TEST_F(Write, Model3PhaseBracketAndTheReferencePhase) {
+TEST_F(Write, F6100PhaseBracketAndTheReferencePhase) {
     struct Case {
         int tab, id, ch;
         Log traffic;
     } cases[] = {
-        {1,
+        {TAB_AC,
          VAR_AC_PHASE,
          1,
          {"SOUR:PHAS2:VOLT:PHAS:ADJ ON", "SOUR:PHAS2:VOLT:PHAS 100", "SOUR:PHAS2:VOLT:PHAS:ADJ OFF",
           "SOUR:PHAS2:VOLT:PHAS?", "OUTP:STAT?"}},
-        {2,
+        {TAB_HARMONIC,
          VAR_HARM_PHASE,
          4,
          {"SOUR:PHAS2:CURR:PHAS:ADJ ON", "SOUR:PHAS2:CURR:PHAS 100", "SOUR:PHAS2:CURR:PHAS?", "OUTP:STAT?"}},
         // U1 is the reference: never sent, on any sheet; still read back.
-        {2, VAR_HARM_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
-        {4, VAR_DIP_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
+        {TAB_HARMONIC, VAR_HARM_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
+        {TAB_DIP_SWELL, VAR_DIP_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.traffic.front());
@@ -255,7 +255,7 @@ TEST_F(Write, Model3PhaseBracketAndTheReferencePhase) {
     }
 }
 
-TEST_F(Write, HarmonicPhasesOutsideModel3) {
+TEST_F(Write, HarmonicPhasesOutsideF6100) {
     struct Case {
         int enablePhase, id;
         Log traffic;

@@ -13,17 +13,17 @@ TEST_F(Copies, LevelConversionRoundsToSixDecimals) {
         double out;
     };
     const Case cases[] = {
-        {1, 230, 50, 1, 115},
-        {1, 230, 115, 0, 50},
-        {1, 0, 33, 0, 100},
-        {1, -5, 33, 0, 100},
-        {3, 230, 50, 1, 50},
-        {3, 230, 50, 0, 50},
-        {1, 100, 33.3333333333, 1, 33.333333},
-        {1, 3, 1, 0, 33.333333},
-        {1, 3, 2, 0, 66.666667},
-        {2, 1, 1e-7, 0, 0.00001},
-        {2, 1, 4e-7, 1, 0},
+        {MODEL_Q417, 230, 50, 1, 115},
+        {MODEL_Q417, 230, 115, 0, 50},
+        {MODEL_Q417, 0, 33, 0, 100},
+        {MODEL_Q417, -5, 33, 0, 100},
+        {MODEL_F6100, 230, 50, 1, 50},
+        {MODEL_F6100, 230, 50, 0, 50},
+        {MODEL_Q417, 100, 33.3333333333, 1, 33.333333},
+        {MODEL_Q417, 3, 1, 0, 33.333333},
+        {MODEL_Q417, 3, 2, 0, 66.666667},
+        {MODEL_F6003, 1, 1e-7, 0, 0.00001},
+        {MODEL_F6003, 1, 4e-7, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << " amplitude " << c.amplitude << " level "
@@ -31,13 +31,13 @@ TEST_F(Copies, LevelConversionRoundsToSixDecimals) {
         model = c.model;
         EXPECT_EQ(MAP_ConvertChange(c.amplitude, c.level, c.fromUser), c.out);
     }
-    model = 1;
+    model = MODEL_Q417;
     EXPECT_TRUE(std::isinf(MAP_ConvertChange(1e308, 1e308, 1)));
     EXPECT_EQ(MAP_ConvertChange(1e300, 200, 1), 1e300 * 200 / 100);
 }
 
 TEST_F(Copies, WholeCopyConvertsTheDipLevel) {
-    model = 1;
+    model = MODEL_Q417;
     MAP_ResetStructure(MAP_USER);
     user.dip.amplitude[0] = 230;
     user.dipAmplitude2[0] = 50;
@@ -62,13 +62,13 @@ TEST_F(Copies, WholeCopyConvertsTheDipLevel) {
     MAP_Copy(MAP_DEVICE, MAP_USER);
     EXPECT_EQ(user.dipAmplitude2[2], 100);
 
-    model = 3;
+    model = MODEL_F6100;
     user.dipAmplitude2[0] = 42.1234567891;
     MAP_Copy(MAP_USER, MAP_DEVICE);
     EXPECT_EQ(std::memcmp(&device, &user, sizeof user), 0);
 
     MAP_Copy(MAP_USER, MAP_USER);  // the same copy: nothing to do, nothing converted
-    model = 1;
+    model = MODEL_Q417;
     MAP_Copy(MAP_DEVICE, 5);
     EXPECT_EQ(device.dipAmplitude2[0], 42.1234567891);
 }
@@ -95,13 +95,13 @@ TEST_F(Copies, CompareIsByteForByte) {
     EXPECT_EQ(MAP_Compare(VAR_DC_GROUP, 0), 1);
 }
 
-TEST_F(Copies, CompareConvertsTheDipLevelOutsideModel3) {
-    model = 1;
+TEST_F(Copies, CompareConvertsTheDipLevelOutsideF6100) {
+    model = MODEL_Q417;
     user.dip.amplitude[0] = 230;
     user.dipAmplitude2[0] = 50;
     device.dipAmplitude2[0] = 115;
     EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 1);
-    model = 3;
+    model = MODEL_F6100;
     EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 2);
     device.dipAmplitude2[0] = 50;
     EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 1);

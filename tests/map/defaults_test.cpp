@@ -3,7 +3,7 @@
 using Defaults = MapTest;
 
 TEST_F(Defaults, ResetForModelsOtherThan3) {
-    model = 0;
+    model = MODEL_NONE;
     MAP_ResetStructure(MAP_USER);
     EXPECT_EQ(user.modelId, 0);
     EXPECT_EQ(user.dc.amplitude[0], 10);
@@ -32,8 +32,8 @@ TEST_F(Defaults, ResetForModelsOtherThan3) {
     EXPECT_EQ(device.dipAmplitude2[5], 1);
 }
 
-TEST_F(Defaults, ResetForModel3) {
-    model = 3;
+TEST_F(Defaults, ResetForF6100) {
+    model = MODEL_F6100;
     MAP_ResetStructure(MAP_USER);
     EXPECT_EQ(user.modelId, 3);
     EXPECT_EQ(user.ac.phase[2], -120);
@@ -61,14 +61,14 @@ TEST_F(Defaults, ResetLeavesTheUnusedBytesAlone) {
     EXPECT_EQ(user.unused, 0x5a5a5a5a);
 }
 
-TEST_F(Defaults, CheckAllFitsARecordOfModel3ToModel1) {
-    model = 3;
+TEST_F(Defaults, CheckAllFitsARecordOfF6100ToQ417) {
+    model = MODEL_F6100;
     MAP_ResetStructure(MAP_USER);
     user.harmonic[0][0] = 10;
     user.modDepth[1] = 80;
     user.dip.group[2] = 9;
     user.modGroup[3] = 9;
-    model = 1;
+    model = MODEL_Q417;
     MAP_CheckAll(MAP_USER);
     EXPECT_EQ(user.harmonic[0][0], 50);
     EXPECT_EQ(user.ac.phase[2], 240);

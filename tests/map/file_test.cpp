@@ -75,7 +75,7 @@ protected:
 
 TEST_F(Files, FieldsLandAtTheirOffsets) {
     StartUp(3);
-    activeTab = 2;  // the shared stretch holds the harmonic contents being edited
+    activeTab = TAB_HARMONIC;  // the shared stretch holds the harmonic contents being edited
     user.output = 1;
     user.phaseUnit = 3;
     user.dc.amplitude[5] = -2.5;
@@ -130,7 +130,7 @@ TEST_F(Files, WrittenAndReadBackIsByteIdentical) {
     for (int m : {0, 1, 3}) {
         SCOPED_TRACE(m);
         StartUp(m);
-        activeTab = 2;
+        activeTab = TAB_HARMONIC;
         Set(MAP_USER, VAR_AC_AMPLITUDE, 1, 123.456);
         Set(MAP_USER, VAR_HARMONIC + 6, 4, 3.25);
         Set(MAP_USER, VAR_DIP_AMPLITUDE2, 2, 70);
@@ -159,7 +159,7 @@ TEST_F(Files, FileOfAnyOtherSizeIsNotUsed) {
         EXPECT_EQ(MAP_LoadFile(file.c_str(), 0), 0);
         EXPECT_EQ(std::memcmp(&before, &user, sizeof user), 0);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].textId, 21);
+        EXPECT_EQ(shown[0].textId, TEXT_CANNOT_OPEN);
         EXPECT_EQ(shown[0].extra, file);
     }
     for (const char* path : {static_cast<const char*>(nullptr), ""}) {
@@ -175,7 +175,7 @@ TEST_F(Files, FileOfAnyOtherSizeIsNotUsed) {
 }
 
 TEST_F(Files, AtStartUpAnUnusableFileSilentlyGivesTheDefaults) {
-    model = 1;
+    model = MODEL_Q417;
     std::vector<unsigned char> bytes(10959, 0xFF);
     writeBytes(file, bytes.data(), bytes.size());
     EXPECT_EQ(MAP_LoadFile(file.c_str(), 1), 0);
@@ -199,12 +199,12 @@ TEST_F(Files, AllZeroFileIsReadAndClamped) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(Files, RecordOfModel3IsFittedToTheConnectedModel) {
+TEST_F(Files, RecordOfF6100IsFittedToTheConnectedModel) {
     StartUp(3);
-    activeTab = 2;
+    activeTab = TAB_HARMONIC;
     Set(MAP_USER, VAR_MOD_DEPTH, 0, 80);
     ASSERT_EQ(MAP_SaveFile(file.c_str()), 1);
-    model = 0;
+    model = MODEL_NONE;
     EXPECT_EQ(MAP_LoadFile(file.c_str(), 1), 1);
     EXPECT_EQ(user.modelId, 3);
     EXPECT_EQ(user.modDepth[0], 30);
@@ -217,7 +217,7 @@ TEST_F(Files, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
     const std::string missingDir = (dir / "no" / "such.pst").string();
     EXPECT_EQ(MAP_SaveFile(missingDir.c_str()), 0);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].textId, 22);
+    EXPECT_EQ(shown[0].textId, TEXT_CANNOT_CREATE);
     EXPECT_EQ(shown[0].extra, missingDir);
 
     ASSERT_EQ(MAP_SaveFile(file.c_str()), 1);
@@ -232,12 +232,12 @@ TEST_F(Files, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
 
 TEST_F(Files, SaveOnTheFlickerTabKeepsBothContents) {
     StartUp(1);
-    activeTab = 2;
-    SWAP_Copy(1);
+    activeTab = TAB_HARMONIC;
+    SWAP_Copy(SWAP_HARMONIC_TO_USER);
     Set(MAP_USER, VAR_HARMONIC + 2, 0, 11);
-    SWAP_Copy(3);  // leave the harmonic tab for the flicker tab
-    SWAP_Copy(0);
-    activeTab = 5;
+    SWAP_Copy(SWAP_USER_TO_HARMONIC);  // leave the harmonic tab for the flicker tab
+    SWAP_Copy(SWAP_FLICKER_TO_USER);
+    activeTab = TAB_FLICKER;
     Set(MAP_USER, VAR_MOD_DEPTH, 1, 17);  // flicker depth
 
     ASSERT_EQ(MAP_SaveFile(file.c_str()), 1);
@@ -256,7 +256,7 @@ TEST_F(Files, SaveOnTheFlickerTabKeepsBothContents) {
     EXPECT_TRUE(std::memcmp(reinterpret_cast<unsigned char*>(&user) + MAP_SWAP_OFFSET, &flickCopy,
                             MAP_SWAP_SIZE) == 0);
     // ...and with the harmonic tab active the same harmonic contents.
-    activeTab = 2;
+    activeTab = TAB_HARMONIC;
     EXPECT_EQ(MAP_LoadFile(file.c_str(), 0), 1);
     EXPECT_EQ(user.harmonic[2][0], 11);
     EXPECT_EQ(user.modDepth[1], 0);

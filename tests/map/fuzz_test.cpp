@@ -22,7 +22,7 @@ struct Range {
     double lo, hi;
 };
 
-// Bounds per check class: [class] = {model 3, other models}; NaN marks a rule checked on its own.
+// Bounds per check class: [class] = {6100/6105, other models}; NaN marks a rule checked on its own.
 const Range kBounds[24][2] = {
     {{kNaN, kNaN}, {kNaN, kNaN}},  // 0 not checked
     {{kNaN, kNaN}, {kNaN, kNaN}},  // 1 DC voltage
@@ -60,7 +60,7 @@ double get(int selector, int id, int channel) {
 std::string outOfLimits(int selector, int id, int channel) {
     const double v = get(selector, id, channel);
     const int cls = MAP_GetCheck(id, channel);
-    const bool fluke = model == 3;
+    const bool fluke = model == MODEL_F6100;
     std::ostringstream why;
     why << "model " << model << " selector " << selector << " id " << id << " channel " << channel
         << " class " << cls << " value " << v;
@@ -88,7 +88,7 @@ std::string outOfLimits(int selector, int id, int channel) {
             const double a = v * a1 / 100;
             return (a >= lo * (1 - 1e-12) && a <= hi * (1 + 1e-12)) ? "" : why.str();
         }
-        default:  // model 3 amplitudes: any finite value
+        default:  // 6100/6105 amplitudes: any finite value
             return {};
     }
 }
@@ -98,7 +98,7 @@ std::string firstOutOfLimits(int selector) {
         for (int ch = 0; MAP_Exist(id, ch); ++ch)
             if (std::string why = outOfLimits(selector, id, ch); !why.empty()) return why;
     const MapStructure& m = selector == MAP_USER ? user : device;
-    if (model != 3 && m.dipTime[0] + m.dipTime[4] < 0.002) return "T1 + T5 below 0.002";
+    if (model != MODEL_F6100 && m.dipTime[0] + m.dipTime[4] < 0.002) return "T1 + T5 below 0.002";
     const int* groups[] = {m.dc.group, m.ac.group, m.harm.group, m.inter.group, m.dip.group};
     for (const int* g : groups)
         for (int ch = 0; ch < MAP_CHANNELS; ++ch)
@@ -124,7 +124,7 @@ TEST_F(Fuzz, CheckAllSettlesInOnePassWithinLimits) {
     std::mt19937 rng(20261216);
     const int counts[] = {50, 63, 100};
     for (int round = 0; round < 240; ++round) {
-        model = round % 4;
+        model = round % (MODEL_F6100 + 1);
         harmonic_count = counts[round % 3];
         for (int& o : flukeOptions) o = static_cast<int>(rng() & 0x41);
         scramble(user, rng);
@@ -146,7 +146,7 @@ TEST_F(Fuzz, CheckAllSettlesInOnePassWithinLimits) {
 }
 
 TEST_F(Fuzz, ResetThenCheckAllChangesNothing) {
-    for (int m = 0; m <= 3; ++m) {
+    for (int m = MODEL_NONE; m <= MODEL_F6100; ++m) {
         model = m;
         for (int selector : {MAP_USER, MAP_DEVICE}) {
             MAP_ResetStructure(selector);
@@ -162,7 +162,7 @@ TEST_F(Fuzz, ResetThenCheckAllChangesNothing) {
 
 TEST_F(Fuzz, RandomValuesAreStoredWithinLimits) {
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> anyId(-3, 345), anyChannel(-1, 7), anyModel(0, 3);
+    std::uniform_int_distribution<int> anyId(-3, 345), anyChannel(-1, 7), anyModel(MODEL_NONE, MODEL_F6100);
     std::uniform_int_distribution<std::size_t> special(0, std::size(kSpecials) - 1);
     std::uniform_real_distribution<double> wide(-2000, 10000);
     for (int round = 0; round < 20; ++round) {

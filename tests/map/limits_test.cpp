@@ -18,98 +18,98 @@ struct ClampCase {
     int result;
 };
 
-// One or more rows per check class, for model 3 and for the others.
+// One or more rows per check class, for the 6100/6105 and for the others.
 const ClampCase kClampCases[] = {
     // DC voltage / current: the sign the operator chose stays
-    {1, VAR_DC_AMPLITUDE, 0, -700, -600, 1},
-    {1, VAR_DC_AMPLITUDE, 0, -0.5, -1, 1},
-    {1, VAR_DC_AMPLITUDE, 1, 0, 1, 1},
-    {1, VAR_DC_AMPLITUDE, 2, 0.5, 1, 1},
-    {1, VAR_DC_AMPLITUDE, 0, 700, 600, 1},
-    {2, VAR_DC_AMPLITUDE, 0, 230, 230, 0},
-    {1, VAR_DC_AMPLITUDE, 3, 0, 0.008, 1},
-    {1, VAR_DC_AMPLITUDE, 4, -0.001, -0.008, 1},
-    {0, VAR_DC_AMPLITUDE, 5, 31, 30, 1},
-    {0, VAR_DC_AMPLITUDE, 5, -kInf, -30, 1},
-    // model 3 amplitudes are not clamped; the result says whether they fit a range
-    {3, VAR_AC_AMPLITUDE, 0, 2000, 2000, 1},
-    {3, VAR_AC_AMPLITUDE, 0, 230, 230, 0},
-    {3, VAR_DC_AMPLITUDE, 1, -10, -10, 1},
-    {3, VAR_DC_AMPLITUDE, 4, 25, 25, 1},
-    {3, VAR_DIP_AMPLITUDE, 2, 900, 900, 0},
-    {3, VAR_INTER_AMPLITUDE, 5, 0.1, 0.1, 0},
-    {3, VAR_HARM_AMPLITUDE, 0, kInf, 0, 0},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 0, -700, -600, 1},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 0, -0.5, -1, 1},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 1, 0, 1, 1},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 2, 0.5, 1, 1},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 0, 700, 600, 1},
+    {MODEL_F6003, VAR_DC_AMPLITUDE, 0, 230, 230, 0},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 3, 0, 0.008, 1},
+    {MODEL_Q417, VAR_DC_AMPLITUDE, 4, -0.001, -0.008, 1},
+    {MODEL_NONE, VAR_DC_AMPLITUDE, 5, 31, 30, 1},
+    {MODEL_NONE, VAR_DC_AMPLITUDE, 5, -kInf, -30, 1},
+    // 6100/6105 amplitudes are not clamped; the result says whether they fit a range
+    {MODEL_F6100, VAR_AC_AMPLITUDE, 0, 2000, 2000, 1},
+    {MODEL_F6100, VAR_AC_AMPLITUDE, 0, 230, 230, 0},
+    {MODEL_F6100, VAR_DC_AMPLITUDE, 1, -10, -10, 1},
+    {MODEL_F6100, VAR_DC_AMPLITUDE, 4, 25, 25, 1},
+    {MODEL_F6100, VAR_DIP_AMPLITUDE, 2, 900, 900, 0},
+    {MODEL_F6100, VAR_INTER_AMPLITUDE, 5, 0.1, 0.1, 0},
+    {MODEL_F6100, VAR_HARM_AMPLITUDE, 0, kInf, 0, 0},
     // dip, AC, harmonic and interharmonic amplitudes
-    {1, VAR_DIP_AMPLITUDE, 0, 0.05, 0.1, 1},
-    {1, VAR_DIP_AMPLITUDE, 1, 300, 280, 1},
-    {1, VAR_DIP_AMPLITUDE, 3, 0, 0.001, 1},
-    {1, VAR_DIP_AMPLITUDE, 4, 31, 30, 1},
-    {1, VAR_AC_AMPLITUDE, 0, 0.5, 1, 1},
-    {1, VAR_HARM_AMPLITUDE, 2, 601, 600, 1},
-    {1, VAR_INTER_AMPLITUDE, 3, 0.001, 0.008, 1},
-    {2, VAR_AC_AMPLITUDE, 5, 30.5, 30, 1},
+    {MODEL_Q417, VAR_DIP_AMPLITUDE, 0, 0.05, 0.1, 1},
+    {MODEL_Q417, VAR_DIP_AMPLITUDE, 1, 300, 280, 1},
+    {MODEL_Q417, VAR_DIP_AMPLITUDE, 3, 0, 0.001, 1},
+    {MODEL_Q417, VAR_DIP_AMPLITUDE, 4, 31, 30, 1},
+    {MODEL_Q417, VAR_AC_AMPLITUDE, 0, 0.5, 1, 1},
+    {MODEL_Q417, VAR_HARM_AMPLITUDE, 2, 601, 600, 1},
+    {MODEL_Q417, VAR_INTER_AMPLITUDE, 3, 0.001, 0.008, 1},
+    {MODEL_F6003, VAR_AC_AMPLITUDE, 5, 30.5, 30, 1},
     // frequencies
-    {3, VAR_AC_FREQUENCY, 0, 10, 16, 1},
-    {3, VAR_DIP_FREQUENCY, 0, 900, 850, 1},
-    {1, VAR_HARM_FREQUENCY, 0, 10, 15, 1},
-    {1, VAR_INTER_FREQUENCY, 0, 1000, 1000, 0},
-    {1, VAR_INTER_FREQUENCY, 0, kInf, 1000, 1},
-    {3, VAR_INTER_FREQUENCY2, 0, 9001, 9000, 1},
-    {3, VAR_INTER_FREQUENCY2, 0, 15, 16, 1},
-    {1, VAR_INTER_FREQUENCY2, 0, 2000, 1000, 1},
+    {MODEL_F6100, VAR_AC_FREQUENCY, 0, 10, 16, 1},
+    {MODEL_F6100, VAR_DIP_FREQUENCY, 0, 900, 850, 1},
+    {MODEL_Q417, VAR_HARM_FREQUENCY, 0, 10, 15, 1},
+    {MODEL_Q417, VAR_INTER_FREQUENCY, 0, 1000, 1000, 0},
+    {MODEL_Q417, VAR_INTER_FREQUENCY, 0, kInf, 1000, 1},
+    {MODEL_F6100, VAR_INTER_FREQUENCY2, 0, 9001, 9000, 1},
+    {MODEL_F6100, VAR_INTER_FREQUENCY2, 0, 15, 16, 1},
+    {MODEL_Q417, VAR_INTER_FREQUENCY2, 0, 2000, 1000, 1},
     // modulation
-    {3, VAR_MOD_DEPTH, 2, 80, 80, 0},
-    {1, VAR_MOD_DEPTH, 2, 80, 30, 1},
-    {1, VAR_MOD_DEPTH, 2, -1, 0, 1},
-    {3, VAR_MOD_DUTY, 0, 0, 0.01, 1},
-    {3, VAR_MOD_DUTY, 0, 100, 99.99, 1},
-    {1, VAR_MOD_DUTY, 0, 0.5, 1, 1},
-    {1, VAR_MOD_DUTY, 0, 99.5, 99, 1},
-    {3, VAR_MOD_FREQUENCY, 0, 0.001, 0.008, 1},
-    {3, VAR_MOD_FREQUENCY, 0, 40, 30, 1},
-    {1, VAR_MOD_FREQUENCY, 0, 0.0001, 0.001, 1},
-    {1, VAR_MOD_FREQUENCY, 0, 40, 40, 0},
+    {MODEL_F6100, VAR_MOD_DEPTH, 2, 80, 80, 0},
+    {MODEL_Q417, VAR_MOD_DEPTH, 2, 80, 30, 1},
+    {MODEL_Q417, VAR_MOD_DEPTH, 2, -1, 0, 1},
+    {MODEL_F6100, VAR_MOD_DUTY, 0, 0, 0.01, 1},
+    {MODEL_F6100, VAR_MOD_DUTY, 0, 100, 99.99, 1},
+    {MODEL_Q417, VAR_MOD_DUTY, 0, 0.5, 1, 1},
+    {MODEL_Q417, VAR_MOD_DUTY, 0, 99.5, 99, 1},
+    {MODEL_F6100, VAR_MOD_FREQUENCY, 0, 0.001, 0.008, 1},
+    {MODEL_F6100, VAR_MOD_FREQUENCY, 0, 40, 30, 1},
+    {MODEL_Q417, VAR_MOD_FREQUENCY, 0, 0.0001, 0.001, 1},
+    {MODEL_Q417, VAR_MOD_FREQUENCY, 0, 40, 40, 0},
     // harmonics and the fundamental
-    {1, VAR_HARMONIC + 1, 0, 101, 100, 1},
-    {3, VAR_HARMONIC + 99, 5, -1, 0, 1},
-    {1, VAR_HARMONIC + 10, 0, NAN, 0, 0},
-    {1, VAR_HARMONIC, 0, 10, 50, 1},
-    {3, VAR_HARMONIC, 0, 10, 10, 0},
-    {3, VAR_HARMONIC, 0, 151, 150, 1},
+    {MODEL_Q417, VAR_HARMONIC + 1, 0, 101, 100, 1},
+    {MODEL_F6100, VAR_HARMONIC + 99, 5, -1, 0, 1},
+    {MODEL_Q417, VAR_HARMONIC + 10, 0, NAN, 0, 0},
+    {MODEL_Q417, VAR_HARMONIC, 0, 10, 50, 1},
+    {MODEL_F6100, VAR_HARMONIC, 0, 10, 10, 0},
+    {MODEL_F6100, VAR_HARMONIC, 0, 151, 150, 1},
     // phases: one wrap by a full turn, not counted as a change
-    {1, VAR_AC_PHASE, 0, -90, 270, 0},
-    {1, VAR_AC_PHASE, 0, 400, 360, 1},
-    {1, VAR_DIP_ANGLE, 0, -400, 0, 1},
-    {1, VAR_HARMONIC_PHASE + 5, 1, 360, 360, 0},
-    {3, VAR_AC_PHASE, 0, 270, -90, 0},
-    {3, VAR_INTER_PHASE, 0, 540, 180, 0},
-    {3, VAR_DIP_PHASE, 0, -200, -180, 1},
-    {3, VAR_HARM_PHASE, 0, -180, -180, 0},
-    {3, VAR_HARMONIC_PHASE, 0, 240, -120, 0},
+    {MODEL_Q417, VAR_AC_PHASE, 0, -90, 270, 0},
+    {MODEL_Q417, VAR_AC_PHASE, 0, 400, 360, 1},
+    {MODEL_Q417, VAR_DIP_ANGLE, 0, -400, 0, 1},
+    {MODEL_Q417, VAR_HARMONIC_PHASE + 5, 1, 360, 360, 0},
+    {MODEL_F6100, VAR_AC_PHASE, 0, 270, -90, 0},
+    {MODEL_F6100, VAR_INTER_PHASE, 0, 540, 180, 0},
+    {MODEL_F6100, VAR_DIP_PHASE, 0, -200, -180, 1},
+    {MODEL_F6100, VAR_HARM_PHASE, 0, -180, -180, 0},
+    {MODEL_F6100, VAR_HARMONIC_PHASE, 0, 240, -120, 0},
     // dip times (T1 and T5 with a partner of 1 s here)
-    {3, VAR_DIP_TIME1, 0, 61, 60, 1},
-    {3, VAR_DIP_TIME2, 0, 31, 30, 1},
-    {1, VAR_DIP_TIME2, 0, 31, 31, 0},
-    {1, VAR_DIP_TIME2, 0, 0, 0.0001, 1},
-    {3, VAR_DIP_TIME3, 0, 0.0001, 0.0008, 1},
-    {1, VAR_DIP_TIME3, 0, 0.001, 0.002, 1},
-    {3, VAR_DIP_TIME4, 0, 40, 30, 1},
-    {1, VAR_DIP_TIME4, 0, 61, 60, 1},
-    {3, VAR_DIP_TIME5, 0, -1, 0, 1},
-    {1, VAR_DIP_TIME5, 0, 70, 60, 1},
-    // dip level, model 3: percent in both copies
-    {3, VAR_DIP_AMPLITUDE2, 0, 150, 140, 1},
-    {3, VAR_DIP_AMPLITUDE2, 3, -5, 0, 1},
+    {MODEL_F6100, VAR_DIP_TIME1, 0, 61, 60, 1},
+    {MODEL_F6100, VAR_DIP_TIME2, 0, 31, 30, 1},
+    {MODEL_Q417, VAR_DIP_TIME2, 0, 31, 31, 0},
+    {MODEL_Q417, VAR_DIP_TIME2, 0, 0, 0.0001, 1},
+    {MODEL_F6100, VAR_DIP_TIME3, 0, 0.0001, 0.0008, 1},
+    {MODEL_Q417, VAR_DIP_TIME3, 0, 0.001, 0.002, 1},
+    {MODEL_F6100, VAR_DIP_TIME4, 0, 40, 30, 1},
+    {MODEL_Q417, VAR_DIP_TIME4, 0, 61, 60, 1},
+    {MODEL_F6100, VAR_DIP_TIME5, 0, -1, 0, 1},
+    {MODEL_Q417, VAR_DIP_TIME5, 0, 70, 60, 1},
+    // dip level, 6100/6105: percent in both copies
+    {MODEL_F6100, VAR_DIP_AMPLITUDE2, 0, 150, 140, 1},
+    {MODEL_F6100, VAR_DIP_AMPLITUDE2, 3, -5, 0, 1},
     // on/off switches: any value but 0 is on
-    {1, VAR_DC_ON, 0, 5, 1, 1},
-    {1, VAR_OUTPUT, 0, 7, 1, 1},
-    {3, VAR_DIP_SYNC, 0, -2, 1, 1},
-    {3, VAR_AC_ON, 4, 1, 1, 0},
-    {1, VAR_HARM_ON, 2, 0, 0, 0},
-    {1, VAR_INTER_ON, 1, 0.4, 0, 0},
+    {MODEL_Q417, VAR_DC_ON, 0, 5, 1, 1},
+    {MODEL_Q417, VAR_OUTPUT, 0, 7, 1, 1},
+    {MODEL_F6100, VAR_DIP_SYNC, 0, -2, 1, 1},
+    {MODEL_F6100, VAR_AC_ON, 4, 1, 1, 0},
+    {MODEL_Q417, VAR_HARM_ON, 2, 0, 0, 0},
+    {MODEL_Q417, VAR_INTER_ON, 1, 0.4, 0, 0},
     // not checked
-    {1, VAR_MOD_GROUP, 0, 9, 9, 0},
-    {1, VAR_MOD_SHAPE, 0, 7, 7, 0},
+    {MODEL_Q417, VAR_MOD_GROUP, 0, 9, 9, 0},
+    {MODEL_Q417, VAR_MOD_SHAPE, 0, 7, 7, 0},
 };
 
 }  // namespace
@@ -131,11 +131,11 @@ TEST_F(Limits, IntClasses) {
         int model, id, in, out, result;
     };
     const Case cases[] = {
-        {1, VAR_DIP_INPUT, 2, 1, 1},        {3, VAR_DIP_INPUT, 2, 2, 0},
-        {3, VAR_DIP_INPUT, 3, 2, 1},        {0, VAR_DIP_INPUT, -1, 0, 1},
-        {1, VAR_DIP_REPEAT, 5, 1, 1},       {3, VAR_DIP_REPEAT, 1000, 1000, 0},
-        {3, VAR_DIP_REPEAT, 1001, 1000, 1}, {1, VAR_DIP_ON, 7, 1, 1},
-        {3, VAR_OUTPUT, -1, 1, 1},          {1, VAR_AC_ON, 0, 0, 0},
+        {MODEL_Q417, VAR_DIP_INPUT, 2, 1, 1},         {MODEL_F6100, VAR_DIP_INPUT, 2, 2, 0},
+        {MODEL_F6100, VAR_DIP_INPUT, 3, 2, 1},        {MODEL_NONE, VAR_DIP_INPUT, -1, 0, 1},
+        {MODEL_Q417, VAR_DIP_REPEAT, 5, 1, 1},        {MODEL_F6100, VAR_DIP_REPEAT, 1000, 1000, 0},
+        {MODEL_F6100, VAR_DIP_REPEAT, 1001, 1000, 1}, {MODEL_Q417, VAR_DIP_ON, 7, 1, 1},
+        {MODEL_F6100, VAR_OUTPUT, -1, 1, 1},          {MODEL_Q417, VAR_AC_ON, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << " id " << c.id << " in " << c.in);
@@ -147,7 +147,7 @@ TEST_F(Limits, IntClasses) {
 }
 
 TEST_F(Limits, DipTimesT1AndT5AreNeverBothNearZero) {
-    model = 1;
+    model = MODEL_Q417;
     user.dipTime[4] = 0;
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_DIP_TIME1, 0, 0.001), 0.002);
     user.dipTime[4] = 1;
@@ -159,13 +159,13 @@ TEST_F(Limits, DipTimesT1AndT5AreNeverBothNearZero) {
     // A wild partner never pushes the value past its own limits.
     device.dipTime[4] = -1e300;
     EXPECT_DOUBLE_EQ(Set(MAP_DEVICE, VAR_DIP_TIME1, 0, 0), 0.002);
-    model = 3;
+    model = MODEL_F6100;
     user.dipTime[4] = 0;
     EXPECT_EQ(Set(MAP_USER, VAR_DIP_TIME1, 0, 0), 0);
 }
 
 TEST_F(Limits, DipLevelIsPercentInUserAndAbsoluteInDevice) {
-    model = 1;
+    model = MODEL_Q417;
     user.dip.amplitude[0] = 100;
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_DIP_AMPLITUDE2, 0, 500), 280);  // 500 V clamped to 280 V
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_DIP_AMPLITUDE2, 0, 50), 50);
@@ -180,12 +180,12 @@ TEST_F(Limits, DipLevelIsPercentInUserAndAbsoluteInDevice) {
 }
 
 TEST_F(Limits, InterharmonicAmplitudeFollowsTheFundamental) {
-    model = 1;
+    model = MODEL_Q417;
     user.inter.amplitude[0] = 10;
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 0, 5), 3);
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 0, -1), 0);
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 0, 2), 2);
-    model = 3;  // the fundamental's output range sets the limit
+    model = MODEL_F6100;  // the fundamental's output range sets the limit
     device.inter.amplitude[1] = 100;
     EXPECT_DOUBLE_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, 500), 108);
 }

@@ -9,11 +9,11 @@
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model = 0;
+        model = MODEL_NONE;
         harmonic_count = MAP_HARMONICS;
         std::memset(flukeOptions, 0, sizeof flukeOptions);
         for (int& u : enabledUnits) u = 1;
-        activeTab = 0;
+        activeTab = TAB_DC;
         enableHarmonicPhase = 1;
         online = 0;
         std::memset(&user, 0, sizeof user);

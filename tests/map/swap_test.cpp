@@ -17,10 +17,10 @@ SwapStretch stretchOf(const MapStructure& m) {
 
 // What the tab sheets' callback does on a change of tab.
 void ChangeTab(int to) {
-    if (activeTab == 2) SWAP_Copy(3);
-    if (activeTab == 5) SWAP_Copy(2);
-    if (to == 2) SWAP_Copy(1);
-    if (to == 5) SWAP_Copy(0);
+    if (activeTab == TAB_HARMONIC) SWAP_Copy(SWAP_USER_TO_HARMONIC);
+    if (activeTab == TAB_FLICKER) SWAP_Copy(SWAP_USER_TO_FLICKER);
+    if (to == TAB_HARMONIC) SWAP_Copy(SWAP_HARMONIC_TO_USER);
+    if (to == TAB_FLICKER) SWAP_Copy(SWAP_FLICKER_TO_USER);
     activeTab = to;
 }
 
@@ -28,7 +28,7 @@ class Swap : public MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        model = 1;
+        model = MODEL_Q417;
         MAP_ResetStructure(MAP_USER);
         // Recognisable harmonic contents in the shared stretch, flicker contents in their fields.
         user.harm.amplitude[0] = 231;
@@ -65,7 +65,7 @@ TEST_F(Swap, InitBuildsTheFlickerContents) {
 }
 
 TEST_F(Swap, InitOnTheFlickerTabShowsTheFlickerContentsAtOnce) {
-    activeTab = 5;
+    activeTab = TAB_FLICKER;
     SWAP_Init();
     EXPECT_TRUE(stretchEquals(user, flickCopy));
     EXPECT_EQ(user.harm.amplitude[0], 99);
@@ -95,33 +95,33 @@ TEST_F(Swap, InitFitsTheParkedFlickerPhasesToTheModel) {
 }
 
 TEST_F(Swap, HarmonicToFlickerAndBackKeepsBothContents) {
-    activeTab = 2;
+    activeTab = TAB_HARMONIC;
     SWAP_Init();
     const SwapStretch harmonic = stretchOf(user);
 
-    ChangeTab(5);
+    ChangeTab(TAB_FLICKER);
     EXPECT_TRUE(stretchEquals(user, flickCopy));
     EXPECT_EQ(user.modDepth[2], 21);
     Set(MAP_USER, VAR_MOD_DEPTH, 2, 25);  // the flicker depth, edited on the flicker tab
 
-    ChangeTab(2);
+    ChangeTab(TAB_HARMONIC);
     EXPECT_TRUE(stretchEquals(user, harmonic));
 
-    ChangeTab(1);
-    ChangeTab(5);
+    ChangeTab(TAB_AC);
+    ChangeTab(TAB_FLICKER);
     EXPECT_EQ(user.modDepth[2], 25);
     EXPECT_EQ(user.harm.amplitude[0], 99);
 }
 
 TEST_F(Swap, CloseFoldsTheFlickerContentsBack) {
-    activeTab = 2;
+    activeTab = TAB_HARMONIC;
     SWAP_Init();
     const SwapStretch harmonic = stretchOf(user);
-    ChangeTab(5);
+    ChangeTab(TAB_FLICKER);
     Set(MAP_USER, VAR_MOD_DEPTH, 2, 25);
     Set(MAP_USER, VAR_MOD_FREQUENCY, 0, 4);
     Set(MAP_USER, VAR_HARM_AMPLITUDE, 0, 55);
-    ChangeTab(1);
+    ChangeTab(TAB_AC);
 
     SWAP_Close();
     EXPECT_TRUE(stretchEquals(user, harmonic));
@@ -132,7 +132,7 @@ TEST_F(Swap, CloseFoldsTheFlickerContentsBack) {
 }
 
 TEST_F(Swap, CloseOnTheFlickerTabParksItsEditsFirst) {
-    activeTab = 5;
+    activeTab = TAB_FLICKER;
     SWAP_Init();
     Set(MAP_USER, VAR_MOD_DEPTH, 2, 26);
     SWAP_Close();

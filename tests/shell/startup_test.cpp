@@ -27,7 +27,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
-        activeTab = 0;
+        activeTab = TAB_DC;
         char arg0[] = "orvanta";
         char* argv[] = {arg0, nullptr};
         ASSERT_EQ(StartUp(1, argv), 1);
@@ -43,19 +43,19 @@ TEST_F(Shell, MainPanelShowsSixLabelledSheets) {
     const char* labels[] = {"Power DC", "Power AC", "Harmonic", "Interharmonic", "Dip / Swell", "Flicker"};
     int count = 0;
     EasyTab_GetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_NUM_SHEETS, &count);
-    ASSERT_EQ(count, 6);
-    for (int tab = 0; tab < 6; ++tab) {
+    ASSERT_EQ(count, MAP_TABS);
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
         EXPECT_EQ(GetTab(SheetHandle(tab)), tab);
         EXPECT_EQ(UiTest_TabLabel(mainHandle, tabCtrl, tab), labels[tab]);
     }
-    EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), 0);
-    EXPECT_EQ(activeTab, 0);
+    EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), TAB_DC);
+    EXPECT_EQ(activeTab, TAB_DC);
 }
 
 TEST(Help, ManualFollowsTheLanguage) {
-    EXPECT_STREQ(ManualFile(1), "Orvanta_CZ.pdf");
-    EXPECT_STREQ(ManualFile(9), "Orvanta_CH.pdf");
-    EXPECT_STREQ(ManualFile(3), "Orvanta_EN.pdf");
+    EXPECT_STREQ(ManualFile(LANGUAGE_CZECH), "Orvanta_CZ.pdf");
+    EXPECT_STREQ(ManualFile(LANGUAGE_CHINESE), "Orvanta_CH.pdf");
+    EXPECT_STREQ(ManualFile(LANGUAGE_ENGLISH), "Orvanta_EN.pdf");
     EXPECT_STREQ(ManualFile(0), "Orvanta_EN.pdf");
     // The build puts every manual beside the program.
     for (const char* file : {"Orvanta_CZ.pdf", "Orvanta_CH.pdf", "Orvanta_EN.pdf"}) {
@@ -71,34 +71,34 @@ TEST_F(Shell, GetTabKnowsOnlyTheSheets) {
 }
 
 TEST_F(Shell, TabClicksFollowTheSheetAndIgnoreTheActiveOne) {
-    UiTest_ClickTab(mainHandle, tabCtrl, 3);
-    EXPECT_EQ(activeTab, 3);
-    EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), 3);
-    UiTest_ClickTab(mainHandle, tabCtrl, 3);
-    EXPECT_EQ(activeTab, 3);
-    UiTest_ClickTab(mainHandle, tabCtrl, 0);
-    EXPECT_EQ(activeTab, 0);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_INTERHARMONIC);
+    EXPECT_EQ(activeTab, TAB_INTERHARMONIC);
+    EXPECT_EQ(UiTest_ActiveSheet(mainHandle, tabCtrl), TAB_INTERHARMONIC);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_INTERHARMONIC);
+    EXPECT_EQ(activeTab, TAB_INTERHARMONIC);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_DC);
+    EXPECT_EQ(activeTab, TAB_DC);
 }
 
 TEST_F(Shell, HarmonicAndFlickerSheetsKeepTheirOwnContents) {
     const int thirdHarmonic = 35;
-    UiTest_ClickTab(mainHandle, tabCtrl, 2);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
     double harmonic = 7.5;
     MAP_SetVariable(1, thirdHarmonic, 0, &harmonic);
 
-    UiTest_ClickTab(mainHandle, tabCtrl, 5);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
     double flicker = 0;
     MAP_GetVariable(1, thirdHarmonic, 0, &flicker);
     EXPECT_NE(flicker, 7.5);
     double flickerEdit = 1.25;
     MAP_SetVariable(1, thirdHarmonic, 0, &flickerEdit);
 
-    UiTest_ClickTab(mainHandle, tabCtrl, 3);
-    UiTest_ClickTab(mainHandle, tabCtrl, 2);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_INTERHARMONIC);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
     MAP_GetVariable(1, thirdHarmonic, 0, &harmonic);
     EXPECT_EQ(harmonic, 7.5);
 
-    UiTest_ClickTab(mainHandle, tabCtrl, 5);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
     MAP_GetVariable(1, thirdHarmonic, 0, &flicker);
     EXPECT_EQ(flicker, flickerEdit);
 }

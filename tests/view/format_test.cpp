@@ -20,13 +20,13 @@ class Format : public ::testing::Test {
 protected:
     void SetUp() override {
         config.language = LANGUAGE_ENGLISH;
-        model = 1;
+        model = MODEL_Q417;
         for (int& o : flukeOptions) o = 0;
         SetDeviceInt(VAR_PHASE_UNIT, UNIT_DEGREE);
         SetDeviceInt(VAR_POWER_UNIT, UNIT_WATT);
     }
     void TearDown() override {
-        model = 0;
+        model = MODEL_NONE;
         config = ConfigDefaults();
     }
 };
@@ -72,73 +72,74 @@ void ExpectFormats(const Case& c) {
 TEST_F(Format, EveryKindAtItsBoundaries) {
     SetDeviceInt(VAR_POWER_UNIT, UNIT_VA);
     const Case cases[] = {
-        // Voltage: the magnitude decides; model 3 takes the decimals of the Fluke range.
-        {1, FORMAT_VOLTAGE, 30, 0, "30.0000", UNIT_VOLT, 0},
-        {1, FORMAT_VOLTAGE, 30.001, 0, "30.001", UNIT_VOLT, 0},
-        {2, FORMAT_VOLTAGE, -31, 1, "-31.000", UNIT_VOLT, 0},
-        {3, FORMAT_VOLTAGE, 9, 0, "9.00000", UNIT_VOLT, 0},
-        {3, FORMAT_VOLTAGE, 100, 1, "100.0000", UNIT_VOLT, 0},
-        {3, FORMAT_VOLTAGE, 600, 2, "600.000", UNIT_VOLT, 0},
-        // Current: milliamperes at and below 0.3 A, never on model 3.
-        {1, FORMAT_CURRENT, 5, 3, "5.00000", UNIT_AMPERE, 0},
-        {1, FORMAT_CURRENT, 5.5, 3, "5.5000", UNIT_AMPERE, 0},
-        {1, FORMAT_CURRENT, 0.31, 4, "0.31000", UNIT_AMPERE, 0},
-        {1, FORMAT_CURRENT, 0.3, 4, "300.000", UNIT_AMPERE, -1},
-        {2, FORMAT_CURRENT, -0.2, 5, "-200.000", UNIT_AMPERE, -1},
-        {3, FORMAT_CURRENT, 0.2, 3, "0.200000", UNIT_AMPERE, 0},
-        {3, FORMAT_CURRENT, 12, 3, "12.00000", UNIT_AMPERE, 0},
-        {3, FORMAT_CURRENT, 25, 4, "25.0000", UNIT_AMPERE, 0, UNIT_DEGREE, 0, 0, 0x01},  // 80 A range
-        {3, FORMAT_CURRENT, 25, 5, "25.00000", UNIT_AMPERE, 0},  // 21 A range, over range
+        // Voltage: the magnitude decides; the 6100/6105 takes the decimals of the Fluke range.
+        {MODEL_Q417, FORMAT_VOLTAGE, 30, 0, "30.0000", UNIT_VOLT, 0},
+        {MODEL_Q417, FORMAT_VOLTAGE, 30.001, 0, "30.001", UNIT_VOLT, 0},
+        {MODEL_F6003, FORMAT_VOLTAGE, -31, 1, "-31.000", UNIT_VOLT, 0},
+        {MODEL_F6100, FORMAT_VOLTAGE, 9, 0, "9.00000", UNIT_VOLT, 0},
+        {MODEL_F6100, FORMAT_VOLTAGE, 100, 1, "100.0000", UNIT_VOLT, 0},
+        {MODEL_F6100, FORMAT_VOLTAGE, 600, 2, "600.000", UNIT_VOLT, 0},
+        // Current: milliamperes at and below 0.3 A, never on the 6100/6105.
+        {MODEL_Q417, FORMAT_CURRENT, 5, 3, "5.00000", UNIT_AMPERE, 0},
+        {MODEL_Q417, FORMAT_CURRENT, 5.5, 3, "5.5000", UNIT_AMPERE, 0},
+        {MODEL_Q417, FORMAT_CURRENT, 0.31, 4, "0.31000", UNIT_AMPERE, 0},
+        {MODEL_Q417, FORMAT_CURRENT, 0.3, 4, "300.000", UNIT_AMPERE, -1},
+        {MODEL_F6003, FORMAT_CURRENT, -0.2, 5, "-200.000", UNIT_AMPERE, -1},
+        {MODEL_F6100, FORMAT_CURRENT, 0.2, 3, "0.200000", UNIT_AMPERE, 0},
+        {MODEL_F6100, FORMAT_CURRENT, 12, 3, "12.00000", UNIT_AMPERE, 0},
+        {MODEL_F6100, FORMAT_CURRENT, 25, 4, "25.0000", UNIT_AMPERE, 0, UNIT_DEGREE, 0, 0,
+         0x01},                                                            // 80 A range
+        {MODEL_F6100, FORMAT_CURRENT, 25, 5, "25.00000", UNIT_AMPERE, 0},  // 21 A range, over range
         // Power in the chosen unit (VA here); signed tests, so a negative power takes the last rule.
-        {1, FORMAT_POWER, 5000, 0, "5.000", UNIT_VA, 1},
-        {3, FORMAT_POWER, 4999.9, 0, "4999.9", UNIT_VA, 0},
-        {1, FORMAT_POWER, 500, 0, "500.0", UNIT_VA, 0},
-        {1, FORMAT_POWER, 50, 0, "50.00", UNIT_VA, 0},
-        {1, FORMAT_POWER, 49.9, 0, "49.900", UNIT_VA, 0},
-        {1, FORMAT_POWER, -6000, 0, "-6000.000", UNIT_VA, 0},
-        {1, FORMAT_DC_POWER, 5000, 0, "5.000", UNIT_WATT, 1},
-        {3, FORMAT_DC_POWER, -50, 0, "-50.000", UNIT_WATT, 0},
+        {MODEL_Q417, FORMAT_POWER, 5000, 0, "5.000", UNIT_VA, 1},
+        {MODEL_F6100, FORMAT_POWER, 4999.9, 0, "4999.9", UNIT_VA, 0},
+        {MODEL_Q417, FORMAT_POWER, 500, 0, "500.0", UNIT_VA, 0},
+        {MODEL_Q417, FORMAT_POWER, 50, 0, "50.00", UNIT_VA, 0},
+        {MODEL_Q417, FORMAT_POWER, 49.9, 0, "49.900", UNIT_VA, 0},
+        {MODEL_Q417, FORMAT_POWER, -6000, 0, "-6000.000", UNIT_VA, 0},
+        {MODEL_Q417, FORMAT_DC_POWER, 5000, 0, "5.000", UNIT_WATT, 1},
+        {MODEL_F6100, FORMAT_DC_POWER, -50, 0, "-50.000", UNIT_WATT, 0},
         // Phases; a current phase as power factor is the difference to the voltage, not reduced.
-        {1, FORMAT_VOLTAGE_PHASE, 120, 0, "120.00", UNIT_DEGREE, 0},
-        {3, FORMAT_VOLTAGE_PHASE, -120, 0, "-120.000", UNIT_DEGREE, 0},
-        {1, FORMAT_CURRENT_PHASE, 45, 3, "45.00", UNIT_DEGREE, 0},
-        {3, FORMAT_CURRENT_PHASE, 45, 3, "45.000", UNIT_DEGREE, 0},
-        {1, FORMAT_CURRENT_PHASE, 0, 3, "1.0000LA", UNIT_COS, 0, UNIT_COS},
-        {1, FORMAT_CURRENT_PHASE, 60, 3, "0.5000LA", UNIT_COS, 0, UNIT_COS},
-        {3, FORMAT_CURRENT_PHASE, 180, 3, "-1.0000LA", UNIT_COS, 0, UNIT_COS},
-        {1, FORMAT_CURRENT_PHASE, 180.5, 3, "-1.0000LE", UNIT_COS, 0, UNIT_COS},
-        {1, FORMAT_CURRENT_PHASE, -0.5, 3, "1.0000LE", UNIT_COS, 0, UNIT_COS},
-        {1, FORMAT_CURRENT_PHASE, -30, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
-        {1, FORMAT_CURRENT_PHASE, 300, 3, "0.5000LE", UNIT_COS, 0, UNIT_COS},
-        // Frequencies: above 500 Hz two decimals; model 3 fixed.
-        {1, FORMAT_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
-        {1, FORMAT_FREQUENCY, 500.5, 0, "500.50", UNIT_HERTZ, 0},
-        {3, FORMAT_FREQUENCY, 50, 0, "50.00", UNIT_HERTZ, 0},
-        {2, FORMAT_MOD_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
-        {2, FORMAT_MOD_FREQUENCY, 600, 0, "600.00", UNIT_HERTZ, 0},
-        {3, FORMAT_MOD_FREQUENCY, 600, 0, "600.000", UNIT_HERTZ, 0},
+        {MODEL_Q417, FORMAT_VOLTAGE_PHASE, 120, 0, "120.00", UNIT_DEGREE, 0},
+        {MODEL_F6100, FORMAT_VOLTAGE_PHASE, -120, 0, "-120.000", UNIT_DEGREE, 0},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 45, 3, "45.00", UNIT_DEGREE, 0},
+        {MODEL_F6100, FORMAT_CURRENT_PHASE, 45, 3, "45.000", UNIT_DEGREE, 0},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 0, 3, "1.0000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 60, 3, "0.5000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_F6100, FORMAT_CURRENT_PHASE, 180, 3, "-1.0000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 180.5, 3, "-1.0000LE", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -0.5, 3, "1.0000LE", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -30, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 300, 3, "0.5000LE", UNIT_COS, 0, UNIT_COS},
+        // Frequencies: above 500 Hz two decimals; the 6100/6105 fixed.
+        {MODEL_Q417, FORMAT_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
+        {MODEL_Q417, FORMAT_FREQUENCY, 500.5, 0, "500.50", UNIT_HERTZ, 0},
+        {MODEL_F6100, FORMAT_FREQUENCY, 50, 0, "50.00", UNIT_HERTZ, 0},
+        {MODEL_F6003, FORMAT_MOD_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
+        {MODEL_F6003, FORMAT_MOD_FREQUENCY, 600, 0, "600.00", UNIT_HERTZ, 0},
+        {MODEL_F6100, FORMAT_MOD_FREQUENCY, 600, 0, "600.000", UNIT_HERTZ, 0},
         // Flicker: rate in changes per minute, peaks from amplitude and depth.
-        {1, FORMAT_FLICKER_RATE, 0.5, 0, "60.000", UNIT_CPM, 0},
-        {1, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 0, "30.0000", UNIT_VOLT, 0, UNIT_DEGREE, 25, 20},
-        {1, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 1, "32.500", UNIT_VOLT, 0, UNIT_DEGREE, 25, 30},
-        {3, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 2, "150.000", UNIT_VOLT, 0, UNIT_DEGREE, 100, 50},
-        {1, FORMAT_FLICKER_PEAK_CURRENT, 0, 3, "5.00000", UNIT_AMPERE, 0, UNIT_DEGREE, 4, 25},
-        {1, FORMAT_FLICKER_PEAK_CURRENT, 0, 4, "5.2000", UNIT_AMPERE, 0, UNIT_DEGREE, 4, 30},
-        {1, FORMAT_FLICKER_PEAK_CURRENT, 0, 5, "300.000", UNIT_AMPERE, -1, UNIT_DEGREE, 0.25, 20},
-        {1, FORMAT_FLICKER_CHANGE, 3, 0, "3.000", UNIT_PERCENT, 0},
+        {MODEL_Q417, FORMAT_FLICKER_RATE, 0.5, 0, "60.000", UNIT_CPM, 0},
+        {MODEL_Q417, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 0, "30.0000", UNIT_VOLT, 0, UNIT_DEGREE, 25, 20},
+        {MODEL_Q417, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 1, "32.500", UNIT_VOLT, 0, UNIT_DEGREE, 25, 30},
+        {MODEL_F6100, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 2, "150.000", UNIT_VOLT, 0, UNIT_DEGREE, 100, 50},
+        {MODEL_Q417, FORMAT_FLICKER_PEAK_CURRENT, 0, 3, "5.00000", UNIT_AMPERE, 0, UNIT_DEGREE, 4, 25},
+        {MODEL_Q417, FORMAT_FLICKER_PEAK_CURRENT, 0, 4, "5.2000", UNIT_AMPERE, 0, UNIT_DEGREE, 4, 30},
+        {MODEL_Q417, FORMAT_FLICKER_PEAK_CURRENT, 0, 5, "300.000", UNIT_AMPERE, -1, UNIT_DEGREE, 0.25, 20},
+        {MODEL_Q417, FORMAT_FLICKER_CHANGE, 3, 0, "3.000", UNIT_PERCENT, 0},
         // The rest.
-        {1, FORMAT_TIME, 0.1, 0, "0.1000", UNIT_SECOND, 0},
-        {1, FORMAT_MOD_DEPTH, 12.5, 0, "12.500", UNIT_PERCENT, 0},
-        {1, FORMAT_DUTY, 50.5, 0, "51", UNIT_PERCENT, 0},
-        {1, FORMAT_DIP_LEVEL, 80, 0, "80.00", UNIT_PERCENT, 0},
-        {3, FORMAT_START_ANGLE, 90, 0, "90.00", UNIT_DEGREE, 0},
-        {1, FORMAT_DIP_TIME3, 0.5, 0, "0.5000", UNIT_SECOND, 0},
-        {3, FORMAT_DIP_TIME3, 0.5, 0, "0.500000", UNIT_SECOND, 0},
-        {1, FORMAT_COUNT, 7, 0, "7", UNIT_NONE, 0},
-        {3, FORMAT_COUNT, -3, 0, "-3", UNIT_NONE, 0},
+        {MODEL_Q417, FORMAT_TIME, 0.1, 0, "0.1000", UNIT_SECOND, 0},
+        {MODEL_Q417, FORMAT_MOD_DEPTH, 12.5, 0, "12.500", UNIT_PERCENT, 0},
+        {MODEL_Q417, FORMAT_DUTY, 50.5, 0, "51", UNIT_PERCENT, 0},
+        {MODEL_Q417, FORMAT_DIP_LEVEL, 80, 0, "80.00", UNIT_PERCENT, 0},
+        {MODEL_F6100, FORMAT_START_ANGLE, 90, 0, "90.00", UNIT_DEGREE, 0},
+        {MODEL_Q417, FORMAT_DIP_TIME3, 0.5, 0, "0.5000", UNIT_SECOND, 0},
+        {MODEL_F6100, FORMAT_DIP_TIME3, 0.5, 0, "0.500000", UNIT_SECOND, 0},
+        {MODEL_Q417, FORMAT_COUNT, 7, 0, "7", UNIT_NONE, 0},
+        {MODEL_F6100, FORMAT_COUNT, -3, 0, "-3", UNIT_NONE, 0},
         // Unknown kinds leave the text alone.
-        {1, 0, 1, 0, "untouched", 0, 0},
-        {1, 99, 1, 0, "untouched", 0, 0},
+        {MODEL_Q417, 0, 1, 0, "untouched", 0, 0},
+        {MODEL_Q417, 99, 1, 0, "untouched", 0, 0},
     };
     for (const Case& c : cases) ExpectFormats(c);
     EXPECT_EQ(GetPowerUnit(), UNIT_VA);
