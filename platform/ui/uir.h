@@ -4,21 +4,21 @@
 #include <span>
 
 enum class CtrlKind {
-    String,      // one-line text field
-    Numeric,     // number field
-    TextBox,     // multi-line text
+    String,   // one-line text field
+    Numeric,  // number field
+    TextBox,  // multi-line text
     CheckBox,
-    Command,     // push button
-    Toggle,      // button that stays pressed
-    Ring,        // drop-down of (label, value) items
+    Command,  // push button
+    Toggle,   // button that stays pressed
+    Ring,     // drop-down of (label, value) items
     ListBox,
-    TextMsg,     // label; with a background colour it serves as a lamp
-    Led,         // round lamp
+    TextMsg,  // label; with a background colour it serves as a lamp
+    Led,      // round lamp
     Graph,
     Canvas,
     Picture,
-    Slide,       // numeric slide shown as a progress bar
-    Frame,       // decoration: a frame or a filled box
+    Slide,  // numeric slide shown as a progress bar
+    Frame,  // decoration: a frame or a filled box
 };
 
 struct ItemDef {
@@ -29,33 +29,33 @@ struct ItemDef {
 // Flags of a control in the resource.
 enum CtrlFlag : unsigned {
     CF_NONE = 0,
-    CF_HIDDEN = 1u << 0,     // not visible until the program shows it
+    CF_HIDDEN = 1u << 0,  // not visible until the program shows it
     CF_DIMMED = 1u << 1,
     CF_INDICATOR = 1u << 2,  // shows a value, takes no input
     CF_BOLD = 1u << 3,
-    CF_RIGHT = 1u << 4,      // text aligned right
-    CF_CENTER = 1u << 5,     // text centred
-    CF_LARGE = 1u << 6,      // larger font (read-outs)
+    CF_RIGHT = 1u << 4,   // text aligned right
+    CF_CENTER = 1u << 5,  // text centred
+    CF_LARGE = 1u << 6,   // larger font (read-outs)
 };
 
 struct CtrlDef {
-    int id;                 // as the program knows it: creation order, first control 2
-    const char* name;       // PANEL_CONTROL, e.g. "PWR_STR_U1"
+    int id;            // as the program knows it: creation order, first control 2
+    const char* name;  // PANEL_CONTROL, e.g. "PWR_STR_U1"
     CtrlKind kind;
-    const char* label;      // English label or initial text ("" for none)
+    const char* label;  // English label or initial text ("" for none)
     int left, top, width, height;
     const char* callback = nullptr;  // name bound through the callback table, null for none
     std::span<const ItemDef> items = {};
     unsigned flags = CF_NONE;
-    int color = -1;         // 0xRRGGBB: frame colour, lamp colour or text colour; -1 for the default
+    int color = -1;  // 0xRRGGBB: frame colour, lamp colour or text colour; -1 for the default
 };
 
 struct PanelDef {
-    int id;                 // resource id (CONFIRM 1 ... SYNC 16)
-    const char* name;       // "MAIN", "PWR", ...
-    const char* title;      // English title
+    int id;             // resource id (CONFIRM 1 ... SYNC 16)
+    const char* name;   // "MAIN", "PWR", ...
+    const char* title;  // English title
     int width, height;
-    const char* callback;   // panel callback name, null for none
+    const char* callback;  // panel callback name, null for none
     std::span<const CtrlDef> ctrls;
 };
 

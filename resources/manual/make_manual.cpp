@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
