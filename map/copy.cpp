@@ -52,5 +52,5 @@ int MAP_Compare(int id, int channel) {
         u = MAP_ConvertChange(amplitude, u, 1);
     }
     // Bytes, not values: 0 and -0 differ, and so does a last-bit difference.
-    return std::memcmp(&d, &u, sizeof d) == 0 ? 1 : 2;
+    return std::memcmp(&d, &u, sizeof d) == 0 ? 1 : 2;  // NOLINT(bugprone-suspicious-memory-comparison)
 }

@@ -385,7 +385,8 @@ void ApplyCtrlStyle(Ctrl& c) {
             if (c.kind == CtrlKind::TextMsg && c.textBg >= 0 && c.textBg != VAL_TRANSPARENT)
                 rule += "border-radius:3px;";
             // A lamp that is off has the window's colour: its outline keeps it in sight.
-            if (c.kind == CtrlKind::TextMsg && c.label.empty()) rule += "border:1px solid #9aa1aa;border-radius:3px;";
+            if (c.kind == CtrlKind::TextMsg && c.label.empty())
+                rule += "border:1px solid #9aa1aa;border-radius:3px;";
             if (!rule.isEmpty()) css = "*{" + rule + "}";
             break;
         }

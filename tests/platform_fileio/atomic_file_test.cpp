@@ -20,7 +20,8 @@ class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("orvanta_fileio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("orvanta_fileio_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
