@@ -313,6 +313,15 @@ std::string UiTest_TabLabel(int panel, int tabControl, int index) {
     return c->tab->bar->tabText(index).toStdString();
 }
 
+UiTestFont UiTest_Font(int panel, int control) {
+    Ctrl* c = Live(panel, control);
+    if (c == nullptr) return {};
+    const QFont font = c->isTab ? c->tab->bar->font() : c->widget->font();
+    const QStringList families = font.families();
+    const QString family = families.isEmpty() ? font.family() : families.first();
+    return {family.toStdString(), font.pixelSize(), font.bold()};
+}
+
 int UiTest_CursorShape() {
     return CurrentCursor();
 }

@@ -67,4 +67,12 @@ std::vector<UiTestCanvasOp> UiTest_CanvasOps(int panel, int control);
 
 int UiTest_ActiveSheet(int panel, int tabControl);  // index of the sheet on show
 std::string UiTest_TabLabel(int panel, int tabControl, int index);
+struct UiTestFont {
+    std::string family;  // the first family asked for
+    int pixelSize;
+    bool bold;
+};
+// The font a control's text is drawn in; for a tab control, that of its tab labels.
+UiTestFont UiTest_Font(int panel, int control);
+
 int UiTest_CursorShape();  // VAL_HOUR_GLASS_CURSOR while waiting, else the mouse cursor
