@@ -116,6 +116,15 @@ bool selectedRow(int panel, int* index, std::string& nick, int* holdsPreset) {
     return true;
 }
 
+// The file of a slot in the working folder, named in full so that a message about it tells the
+// operator where it is.
+std::string presetPath(int index, const std::string& nick) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    const std::string file = GetFileFromNick(index, nick);
+    return error ? file : (folder / file).string();
+}
+
 // Each returns true when the dialog is to close.
 bool savePreset(int panel) {
     int index = -1, holdsPreset = 0;
@@ -131,7 +140,7 @@ bool savePreset(int panel) {
         }
         if (nick.empty()) return false;
     }
-    MAP_SaveFile(GetFileFromNick(index, nick).c_str());
+    MAP_SaveFile(presetPath(index, nick).c_str());
     ReplaceListItem(panel, PRESET_LST_PRESET, index, GetLabelFromNick(index, nick).c_str(), index);
     return true;
 }
@@ -145,7 +154,7 @@ bool recallPreset(int panel) {
         return false;
     }
     SetWaitCursor(1);
-    MAP_LoadFile(GetFileFromNick(index, nick).c_str(), 0);
+    MAP_LoadFile(presetPath(index, nick).c_str(), 0);
     SetWaitCursor(0);
     return true;
 }
@@ -155,7 +164,7 @@ void removePreset(int panel) {
     std::string nick;
     if (!selectedRow(panel, &index, nick, &holdsPreset) || !holdsPreset) return;
     if (!Confirm(TEXT_CONFIRM_DELETE_PRESET)) return;
-    const std::string file = GetFileFromNick(index, nick);
+    const std::string file = presetPath(index, nick);
     std::error_code error;
     if (!std::filesystem::remove(file, error) || error) {
         Message(TEXT_CANNOT_DELETE, file);

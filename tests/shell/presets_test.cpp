@@ -262,6 +262,21 @@ TEST_F(Presets, RecallOfAnEmptyRowWarnsAndKeepsTheDialogOpen) {
     EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 42.0);
 }
 
+TEST_F(Presets, FileFailuresNameThePresetInFull) {
+    const std::string folder = fs::current_path().string();
+    std::ofstream("005_Short.pst") << "not a parameter file";
+    fs::create_directory("042_Mains.pst");  // a folder: not listed, and no file can be written there
+    UiTest_QueueSelect(PRESET, PRESET_LST_PRESET, 5);
+    UiTest_QueueCommit(PRESET, PRESET_CMD_RECALL);
+    UiTest_Click(mainHandle, MAIN_CMD_PRESET);
+    queueSave(42, "Mains");
+    UiTest_Click(mainHandle, MAIN_CMD_PRESET);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    EXPECT_EQ(messages, (std::vector<int>{TEXT_CANNOT_OPEN, TEXT_CANNOT_CREATE}));
+    EXPECT_EQ(shelltest::messageExtras, (Log{(fs::path(folder) / "005_Short.pst").string(),
+                                             (fs::path(folder) / "042_Mains.pst").string()}));
+}
+
 TEST_F(Presets, RemoveAsksDeletesAndEmptiesTheRow) {
     MAP_SaveFile("010_Test.pst");
     MAP_SaveFile("011_Keep.pst");
