@@ -11,6 +11,7 @@
 #include "shell/language.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
+#include "view/drawing.h"
 #include "view/refresh.h"
 
 int mainHandle = -1;
@@ -46,6 +47,7 @@ void installHooks() {
     instrument.showModelControls = ShowModelControls;
     instrument.setupHarmonicCount = SetupHarmonicCount;
     SetInstrumentHooks(instrument);
+    SetDrawingSheets(SheetHandle);
 }
 
 void setStartColors() {
