@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 
@@ -61,7 +62,8 @@ void InverseTransform(double* re, double* im) {
         const int step = WAVE_POINTS / len;
         for (int start = 0; start < WAVE_POINTS; start += len) {
             for (int j = 0; j < half; ++j) {
-                const double wr = t.cosine[j * step], wi = t.sine[j * step];
+                const std::size_t root = static_cast<std::size_t>(j) * static_cast<std::size_t>(step);
+                const double wr = t.cosine[root], wi = t.sine[root];
                 const int a = start + j, b = a + half;
                 const double xr = re[b] * wr - im[b] * wi;
                 const double xi = re[b] * wi + im[b] * wr;
