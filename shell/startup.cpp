@@ -12,6 +12,7 @@
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
+#include "view/drawing.h"
 #include "view/refresh.h"
 
 int mainHandle = -1;
@@ -47,6 +48,7 @@ void installHooks() {
     instrument.showModelControls = ShowModelControls;
     instrument.setupHarmonicCount = SetupHarmonicCount;
     SetInstrumentHooks(instrument);
+    SetDrawingSheets(SheetHandle);
 }
 
 void setStartColors() {
