@@ -2,3 +2,5 @@
 
 void ShowModelControls() {}
 void SetupHarmonicCount() {}
+void DisableControls() {}
+void RefreshModLabel() {}

@@ -5,3 +5,7 @@
 
 void ShowModelControls();
 void SetupHarmonicCount();
+// Dims, on every tab sheet and in every editor, the controls of each phase whose unit is absent.
+void DisableControls();
+// Names modulation shape 0 for the connected model.
+void RefreshModLabel();
