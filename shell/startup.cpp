@@ -1,6 +1,7 @@
 #include <string>
 
 #include "config/config.h"
+#include "editors/frame.h"
 #include "editors/harmonic.h"
 #include "editors/modulation.h"
 #include "instrument/instrument.h"
@@ -33,6 +34,10 @@ void installHooks() {
     hooks.updateDevice = MAP_UpdateDevice;
     hooks.refresh = MAP_Refresh;
     MAP_SetFileHooks(hooks);
+    SetEditorHooks({{&editharmHandle, &editmodHandle, &editrampHandle, &editinterHandle, &editflickHandle},
+                    &buttonForeColor,
+                    &buttonBackColor,
+                    &graphColor});
     InstrumentHooks instrument;
     instrument.delay = Delay;
     instrument.waitCursor = [](int on) { SetWaitCursor(on); };
