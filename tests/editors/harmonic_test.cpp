@@ -2,6 +2,7 @@
 #include "editors/harmonic.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "editors_fixture.h"
@@ -12,6 +13,7 @@ namespace {
 
 using edtest::Editors;
 using Log = std::vector<std::string>;
+using edtest::messages;
 
 class Harmonic : public Editors {
 protected:
@@ -230,6 +232,82 @@ TEST_F(Harmonic, ResetLeavesThePureFundamental) {
     EXPECT_EQ(selectedHarmonic, 1);
     EXPECT_EQ(rowText(1, 1), "100.000");
     EXPECT_FALSE(overRange());
+}
+
+// The instrument gets the changed harmonics of every member of the group and nothing else; the
+// 6100/6105 is not sent command 34, which is the AC mode of U2 in its command file.
+TEST_F(Harmonic, OkSendsTheChangedHarmonicsOfTheGroup) {
+    const struct {
+        const char* model;
+        Log traffic;
+    } cases[] = {
+        {"Q417",
+         {"SYST:REM", "PHAR:VOLT1:HARM3 10", "PHAR:VOLT1:HARM3?", "PHAR:VOLT2:HARM3 10", "PHAR:VOLT2:HARM3?",
+          "PHAR:VOLT1:HARM3:PHAS 30", "PHAR:VOLT1:HARM3:PHAS?", "PHAR:VOLT2:HARM3:PHAS 30",
+          "PHAR:VOLT2:HARM3:PHAS?", "OUTP:STAT?", "PHAR:LIM?"}},
+        {"F6100",
+         {"PHAS1:VOLT:MHAR:HARM3:AMPL 10", "PHAS1:VOLT:MHAR:HARM3:AMPL?", "PHAS1:VOLT:FHAR:FLUC3 ON",
+          "PHAS2:VOLT:MHAR:HARM3:AMPL 10", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON",
+          "PHAS1:VOLT:MHAR:HARM3:PANG 30", "PHAS1:VOLT:MHAR:HARM3:PANG?", "PHAS2:VOLT:MHAR:HARM3:PANG 30",
+          "PHAS2:VOLT:MHAR:HARM3:PANG?", "OUTP:STAT?", "SOUR:MHAR:LIM?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        CloseInterface();
+        MAP_ResetStructure(MAP_USER);
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) setUser(VAR_HARM_GROUP, ch, ch);
+        MAP_UpdateDevice();
+        connect(c.model);
+        UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
+        UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
+        instrument().clearLog();
+        open();
+        groupWith(1);
+        select(3);
+        typeAmplitude("10");
+        typeAngle("30");
+        EXPECT_TRUE(traffic().empty());
+        UiTest_Click(p, EDITHARM_CMD_OK);
+        EXPECT_EQ(traffic(), c.traffic);
+        EXPECT_FALSE(visible(EDITOR_HARMONIC));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(device.harmonic[2][1], 10.0);
+        EXPECT_EQ(device.harmonicPhase[2][1], 30.0);
+    }
+}
+
+// The instrument finds the content beyond what it can put out: the operator is told and the editor
+// stays open with the edits; Cancel then takes them back.
+TEST_F(Harmonic, ARefusedTableKeepsTheEditorOpen) {
+    connect("Q417");
+    open();
+    focus();
+    // Many small harmonics: a fundamental of 96 % on screen, but more than the output can add up.
+    for (int n = 2; n <= 31; ++n) {
+        select(n);
+        typeAmplitude("5");
+    }
+    EXPECT_TRUE(overRange());
+    UiTest_Click(p, EDITHARM_CMD_OK);
+    EXPECT_EQ(messages, (std::vector<int>{TEXT_HARMONIC_SETTINGS_REFUSED}));
+    EXPECT_TRUE(visible(EDITOR_HARMONIC));
+    EXPECT_DOUBLE_EQ(amplitude(31), 5.0);
+    UiTest_Click(p, EDITHARM_CMD_CANCEL);
+    EXPECT_FALSE(visible(EDITOR_HARMONIC));
+    EXPECT_EQ(std::memcmp(user.harmonic, device.harmonic, sizeof user.harmonic), 0);
+}
+
+// An answer the program cannot read counts as accepted, as a missing one does.
+TEST_F(Harmonic, AnUnreadableAnswerCountsAsAccepted) {
+    connect("Q417");
+    open();
+    select(3);
+    typeAmplitude("10");
+    instrument().injectFault(sim::Fault::garbage("\n").always());
+    UiTest_Click(p, EDITHARM_CMD_OK);
+    instrument().clearFaults();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(visible(EDITOR_HARMONIC));
 }
 
 }  // namespace

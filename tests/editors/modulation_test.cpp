@@ -99,7 +99,7 @@ TEST_F(Modulation, ResetFlattensTheEnvelopeOfTheGroup) {
     for (double y : plots[0].y) ASSERT_EQ(y, 100.0);
 }
 
-TEST_F(Modulation, OkSendsTheGroupAndClosesCancelDropsIt) {
+TEST_F(Modulation, OkSendsTheGroupAndCloses) {
     connect("Q417");
     open();
     UiTest_Click(p, EDITMOD_TGL_GROUP);
@@ -109,9 +109,10 @@ TEST_F(Modulation, OkSendsTheGroupAndClosesCancelDropsIt) {
     sim::Bench(edtest::kAddress).clearLog();
     UiTest_Click(p, EDITMOD_CMD_OK);
     EXPECT_FALSE(visible(EDITOR_MODULATION));
-    const auto log = traffic();
-    EXPECT_FALSE(log.empty());
-    for (const std::string& m : log) EXPECT_NE(m.find("MOD"), std::string::npos) << m;
+    EXPECT_EQ(traffic(), (std::vector<std::string>{
+                             "PHAR:VOLT1:MOD:SHAP SIN", "PHAR:VOLT1:MOD:SHAP?", "PHAR:VOLT2:MOD:SHAP SIN",
+                             "PHAR:VOLT2:MOD:SHAP?", "PHAR:VOLT1:MOD:DEPT 5", "PHAR:VOLT1:MOD:DEPT?",
+                             "PHAR:VOLT2:MOD:DEPT 5", "PHAR:VOLT2:MOD:DEPT?", "OUTP:STAT?"}));
     EXPECT_DOUBLE_EQ(userDouble(VAR_MOD_DEPTH, 1), 5.0);
 }
 
