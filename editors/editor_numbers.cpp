@@ -22,7 +22,8 @@ struct PeriodTable {
         }
     }
 };
-static_assert((PREVIEW_POINTS & (PREVIEW_POINTS - 1)) == 0, "the table wraps by masking");
+static_assert((PREVIEW_POINTS & (PREVIEW_POINTS - 1)) == 0 && PREVIEW_POINTS >= 4,
+              "the table wraps by masking, and a quarter period is a whole number of points");
 
 // The phase offset in radians, rounded to single precision as the plain loop does.
 float phaseOffset(double degrees) {
@@ -61,18 +62,36 @@ void HarmonicPreviewPlain(const float* harmonica, const double* phase, int count
 
 void HarmonicPreview(const float* harmonica, const double* phase, int count, float* sample) {
     static const PeriodTable table;
-    for (int i = 0; i < PREVIEW_POINTS; ++i) sample[i] = 0.0f;
+    constexpr int kHalf = PREVIEW_POINTS / 2;
+    constexpr int kQuarter = PREVIEW_POINTS / 4;
+    // sin(x + p) = sin x cos p + cos x sin p, with x = 2 pi i n / 1024 running through the table n
+    // entries at a time. Only the first quarter period is summed: the other three follow from it by
+    // the symmetries of sine and cosine, which differ for even and odd harmonics. Per parity:
+    // sine part `a` and cosine part `b`.
+    float a[2][kQuarter + 1] = {}, b[2][kQuarter + 1] = {};
     for (int n = 1; n <= count && n < SPECTRUM_POINTS; ++n) {
         if (harmonica[n] == 0.0f) continue;
-        // sin(x + p) = sin x cos p + cos x sin p; x runs through the table n entries at a time.
         const float offset = phaseOffset(phase[n]);
         const float c = harmonica[n] * std::cos(offset);
         const float s = harmonica[n] * std::sin(offset);
+        float* sineSum = a[n & 1];
+        float* cosineSum = b[n & 1];
         int k = 0;
-        for (int i = 0; i < PREVIEW_POINTS; ++i) {
-            sample[i] += c * table.sine[k] + s * table.cosine[k];
+        for (int i = 0; i <= kQuarter; ++i) {
+            sineSum[i] += c * table.sine[k];
+            cosineSum[i] += s * table.cosine[k];
             k = (k + n) & (PREVIEW_POINTS - 1);
         }
+    }
+    for (int i = 0; i <= kQuarter; ++i) {
+        const float ae = a[0][i], ao = a[1][i], be = b[0][i], bo = b[1][i];
+        sample[i] = ae + ao + be + bo;
+        // Half a period on: odd harmonics change sign.
+        sample[kHalf + i] = ae + be - ao - bo;
+        if (i == 0 || i == kQuarter) continue;
+        // Mirrored about half a period and about a whole one.
+        sample[kHalf - i] = -ae + be + ao - bo;
+        sample[PREVIEW_POINTS - i] = -ae - ao + be + bo;
     }
 }
 

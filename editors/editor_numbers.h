@@ -32,7 +32,7 @@ double FundamentalMinimum(int model);
 // hold SPECTRUM_POINTS entries, sample PREVIEW_POINTS.
 // The plain loop, one single-precision sine per point and harmonic: the reference.
 void HarmonicPreviewPlain(const float* harmonica, const double* phase, int count, float* sample);
-// The same from a table of one period: each harmonic is a rotation of the table.
+// The same from a table of one period, summed over a quarter period and unfolded by symmetry.
 void HarmonicPreview(const float* harmonica, const double* phase, int count, float* sample);
 
 // The list row of harmonic n: "n." then the amplitude right-aligned at pixel 60 and, from harmonic

@@ -1,6 +1,7 @@
 #include "editors/frame.h"
 
 #include <array>
+#include <cstddef>
 
 #include "instrument/instrument.h"
 #include "map/map.h"
@@ -16,11 +17,12 @@ EditorHooks hooks;
 
 // A channel joining the harmonic group takes every harmonic amplitude and phase of the lead; ids
 // beyond harmonic_count are skipped by the map.
-constexpr std::array<int, 2 * MAP_HARMONICS> kHarmonicJoin = [] {
-    std::array<int, 2 * MAP_HARMONICS> ids{};
-    for (int k = 0; k < MAP_HARMONICS; ++k) {
-        ids[2 * k] = VAR_HARMONIC + k;
-        ids[2 * k + 1] = VAR_HARMONIC_PHASE + k;
+constexpr std::size_t kHarmonicJoinCount = 2 * static_cast<std::size_t>(MAP_HARMONICS);
+constexpr std::array<int, kHarmonicJoinCount> kHarmonicJoin = [] {
+    std::array<int, kHarmonicJoinCount> ids{};
+    for (std::size_t k = 0; k < MAP_HARMONICS; ++k) {
+        ids[2 * k] = VAR_HARMONIC + static_cast<int>(k);
+        ids[2 * k + 1] = VAR_HARMONIC_PHASE + static_cast<int>(k);
     }
     return ids;
 }();

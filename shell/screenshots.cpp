@@ -51,6 +51,7 @@ void fillHarmonicEditors() {
 void showHarmonicEditors() {
     EditHarmonic(0);
     HarmonicCB(editharmHandle, EDITHARM_GRAPH_HARMONIC, EVENT_GOT_FOCUS, nullptr, 0, 0);
+    SetCtrlIndex(editharmHandle, EDITHARM_LST_HARMONIC, 6);
     SelectHarmonic(7);
     EditModulation(0);
 }
