@@ -105,10 +105,13 @@ int main(int argc, char* argv[]) {
             }
         };
         for (int tab = 0; tab < MAP_TABS; ++tab) {
+            // As the operator's tab click: the sheet is activated and so rewritten from the map.
             EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(tab));
+            ActivateCB(SheetHandle(tab), EVENT_TAB_CHANGED, nullptr, 0, 0);
             save(mainHandle, std::string("main_") + sheetNames[tab]);
         }
         EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(TAB_DC));
+        ActivateCB(SheetHandle(TAB_DC), EVENT_TAB_CHANGED, nullptr, 0, 0);
         const struct {
             int handle;
             const char* name;
