@@ -21,6 +21,7 @@ constexpr int kDiscCorner = PHASOR_CENTRE - PHASOR_RADIUS;
 constexpr int kDiscSide = 2 * PHASOR_RADIUS;
 constexpr const char* kLabelFont = "NIAppMetaFont";
 constexpr std::size_t kLabelSize = 16;
+constexpr double kDegreesPerPeriod = 360.0;
 
 // The panel of a sheet with drawings (the DC sheet has none), or -1.
 int DrawingPanel(int tab) {
@@ -94,6 +95,8 @@ void DrawWaves(int tab) {
     if (panel < 0) return;
     SetCtrlAttribute(panel, PWR_GRAPH_ALL, ATTR_GRID_COLOR, config.gridColor);
     SetCtrlAttribute(panel, PWR_GRAPH_ALL, ATTR_REFRESH_GRAPH, 0);
+    // The x axis is named in degrees: one period of samples spans 360 of them.
+    SetCtrlAttribute(panel, PWR_GRAPH_ALL, ATTR_XAXIS_GAIN, kDegreesPerPeriod / WAVE_POINTS);
     DeleteGraphPlot(panel, PWR_GRAPH_ALL, -1, VAL_DELAYED_DRAW);
     // The options store only these two; anything else read from a file is drawn thin.
     const int style = config.plotStyle == VAL_FAT_LINE ? VAL_FAT_LINE : VAL_THIN_LINE;

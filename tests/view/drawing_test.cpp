@@ -131,6 +131,10 @@ TEST_F(Drawing, WavesOfVoltagesLeftAndCurrentsRightInTheChannelColours) {
         // 230 V at 30 degrees, offline: 325.27 sin(2 pi k / 1024 - pi / 6); at k = 0 that is -162.6.
         EXPECT_NEAR(drawn[0].y[0], -162.63, 0.01);
         EXPECT_NEAR(drawn[1].y[256], 7.071, 0.001);
+        // The axis is named in degrees: the last sample sits just short of 360.
+        double gain = 0;
+        GetCtrlAttribute(sheet, PWR_GRAPH_ALL, ATTR_XAXIS_GAIN, &gain);
+        EXPECT_DOUBLE_EQ(gain * (WAVE_POINTS - 1), 360.0 * (WAVE_POINTS - 1) / WAVE_POINTS);
     }
 }
 
