@@ -51,3 +51,24 @@ double FLICK_ChangesPerMinute(double modFrequency) {
 double FLICK_AmplitudeForUpper(double upper, double depth) {
     return upper / (1 + depth / 100);
 }
+
+int FLICK_Split(double value, int mode, double amplitude, double depth, double* newAmplitude,
+                double* newDepth) {
+    const FlickShape present = FLICK_Shape(amplitude, depth);
+    double upper = 0, relative = 0;
+    if (mode == FLICK_BY_UPPER) {
+        if (!(value > 0)) return 0;
+        upper = value;
+        relative = present.relative;
+    } else if (mode == FLICK_BY_RELATIVE) {
+        if (!(value >= 0 && value < FLICK_RELATIVE_LIMIT)) return 0;
+        upper = present.upper;
+        relative = value;
+    } else {
+        return 0;
+    }
+    // rel = 200 d / (100 + d) solved for d, which needs no amplitude.
+    *newDepth = 100 * relative / (FLICK_RELATIVE_LIMIT - relative);
+    *newAmplitude = FLICK_AmplitudeForUpper(upper, *newDepth);
+    return 1;
+}

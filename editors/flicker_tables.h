@@ -46,3 +46,13 @@ FlickShape FLICK_Shape(double amplitude, double depth);
 double FLICK_ChangesPerMinute(double modFrequency);
 // The mean amplitude that puts the upper amplitude at `upper` with depth d: upper / (1 + d / 100).
 double FLICK_AmplitudeForUpper(double upper, double depth);
+
+// A typed upper amplitude (mode FLICK_BY_UPPER; the relative change stays) or relative change
+// (FLICK_BY_RELATIVE; the upper amplitude stays) turned into the amplitude and depth to store, from
+// the present ones. A value that cannot be turned (an upper amplitude <= 0, a relative change
+// outside 0 <= rel < 200, no number) gives 0 and leaves the outputs alone; else 1.
+inline constexpr int FLICK_BY_UPPER = 0;
+inline constexpr int FLICK_BY_RELATIVE = 1;
+inline constexpr double FLICK_RELATIVE_LIMIT = 200.0;  // percent: the amplitude would swing to 0
+int FLICK_Split(double value, int mode, double amplitude, double depth, double* newAmplitude,
+                double* newDepth);

@@ -89,4 +89,43 @@ TEST(FlickerTables, InterpolationsExtendBeyondTheirPoints) {
     EXPECT_DOUBLE_EQ(FLICK_InterpolateLog(0.1, 1, 10, 5, 6), 4);
 }
 
+// A typed upper amplitude keeps the relative change, a typed relative change keeps the upper
+// amplitude; what cannot be split is refused.
+TEST(FlickerTables, SplitInBothModes) {
+    struct Case {
+        const char* name;
+        double value;
+        int mode;
+        double amplitude, depth;
+        int result;
+        double newAmplitude, newDepth;
+    } cases[] = {
+        {"1 % at 230 V", 1.0, FLICK_BY_RELATIVE, 230, 0, 1, 228.85, 0.502513},
+        {"new upper, same change", 110, FLICK_BY_UPPER, 50, 10, 1, 100, 10},
+        {"upper of a steady amplitude", 230, FLICK_BY_UPPER, 100, 0, 1, 230, 0},
+        {"change of 60 % keeps the upper", 60, FLICK_BY_RELATIVE, 230, 0, 1, 161, 42.857143},
+        {"change 0", 0, FLICK_BY_RELATIVE, 100, 10, 1, 110, 0},
+        {"upper 0", 0, FLICK_BY_UPPER, 100, 10, 0, -1, -1},
+        {"upper negative", -5, FLICK_BY_UPPER, 100, 10, 0, -1, -1},
+        {"change 200 %", 200, FLICK_BY_RELATIVE, 100, 10, 0, -1, -1},
+        {"change above 200 %", 250, FLICK_BY_RELATIVE, 100, 10, 0, -1, -1},
+        {"change negative", -1, FLICK_BY_RELATIVE, 100, 10, 0, -1, -1},
+        {"no number", NAN, FLICK_BY_UPPER, 100, 10, 0, -1, -1},
+        {"no such mode", 1, 2, 100, 10, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double amplitude = -1, depth = -1;
+        EXPECT_EQ(FLICK_Split(c.value, c.mode, c.amplitude, c.depth, &amplitude, &depth), c.result);
+        EXPECT_NEAR(amplitude, c.newAmplitude, 1e-6);
+        EXPECT_NEAR(depth, c.newDepth, 1e-6);
+        if (c.result == 1) {
+            const FlickShape s = FLICK_Shape(amplitude, depth);
+            const FlickShape before = FLICK_Shape(c.amplitude, c.depth);
+            EXPECT_NEAR(s.upper, c.mode == FLICK_BY_UPPER ? c.value : before.upper, 1e-9);
+            EXPECT_NEAR(s.relative, c.mode == FLICK_BY_RELATIVE ? c.value : before.relative, 1e-9);
+        }
+    }
+}
+
 }  // namespace
