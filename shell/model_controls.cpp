@@ -2,3 +2,4 @@
 
 void ShowModelControls() {}
 void SetupHarmonicCount() {}
+void RefreshModLabel() {}

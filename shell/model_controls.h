@@ -5,3 +5,5 @@
 
 void ShowModelControls();
 void SetupHarmonicCount();
+// Names the first modulation shape as the connected model calls it.
+void RefreshModLabel();

@@ -11,6 +11,7 @@
 #include "platform/ui/uir.h"
 #include "resources/orvanta_uir.h"
 #include "shell/language.h"
+#include "shell/message_dialogs.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,10 @@ int main(int argc, char* argv[]) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     fs::current_path(scratch);
+    // A language stored as by an earlier run, so that start-up does not wait for the choice.
+    config = ConfigDefaults();
+    config.language = LANGUAGE_ENGLISH;
+    SaveConfig();
     if (StartUp(argc, argv) != 1) return 1;
 
     const struct {
@@ -61,13 +66,37 @@ int main(int argc, char* argv[]) {
                        {editinterHandle, "edit_interharmonic"},
                        {editflickHandle, "edit_flicker"}};
         for (const auto& editor : editors) save(editor.handle, editor.name);
-        // The dialogs, loaded as they are when the program opens them.
+        // The message dialogs over the main panel, as the operator meets them, with the longest
+        // texts they carry.
+        const struct {
+            int panel;
+            const char* name;
+        } messages[] = {
+            {LoadMessagePanel(TEXT_CANNOT_OPEN, "device.bin"), "dialog_message"},
+            {LoadMessagePanel(TEXT_HARMONIC_SETTINGS_REFUSED, {}), "dialog_message_long"},
+            {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
+            {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
+        };
+        for (const auto& m : messages) {
+            DisplayPanel(m.panel);
+            save(mainHandle, m.name);
+            DiscardPanel(m.panel);
+        }
+        // The other dialogs, loaded as they are when the program opens them.
+        const struct {
+            int resourceId;
+            int kind;
+        } languageKinds[] = {
+            {OPTIONS, DIALOG_OPTIONS}, {INTERFACE, DIALOG_INTERFACE}, {PRESET, DIALOG_PRESET}};
         for (const PanelDef& def : UirPanels()) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
-                def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK) {
+                def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
+                def.id == CONFIRM || def.id == INPUT) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
+            for (const auto& k : languageKinds)
+                if (k.resourceId == def.id) SetPanelLanguage(k.kind, panel);
             std::string name = def.name;
             for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             save(panel, "dialog_" + name);

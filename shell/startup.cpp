@@ -9,6 +9,7 @@
 #include "resources/orvanta_uir.h"
 #include "shell/colors.h"
 #include "shell/language.h"
+#include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
 #include "view/refresh.h"
@@ -64,6 +65,7 @@ void setStartColors() {
 int StartUp(int /*argc*/, char* argv[]) {
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
     installHooks();
+    InstallMessageDialogs();
     LoadConfig();
     model = MODEL_NONE;
     if (SelectLanguage() == 0) return 0;

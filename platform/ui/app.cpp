@@ -26,40 +26,67 @@ const QStringList& FontFamilies() {
     return families;
 }
 
+// Colours named in the palette are written @name@ and filled in by StyleSheet().
 const char* kStyleSheet = R"(
 QPushButton {
-  background: #e6e9ee; color: #1d232b; border: 1px solid #aab1bb; border-radius: 4px; padding: 2px 8px;
+  background: @button@; color: @text@; border: 1px solid @border@; border-radius: 4px; padding: 2px 8px;
 }
 QPushButton:hover { background: #f1f4f8; border-color: #7f9cc4; }
 QPushButton:pressed { background: #cdd8e6; }
-QPushButton:checked { background: #9fb6d6; border-color: #5b7fae; }
-QPushButton:disabled { color: #a0a6ae; background: #eceef1; border-color: #d3d7dc; }
+QPushButton:checked { background: @buttonOn@; border-color: #5b7fae; }
+QPushButton:disabled { color: @dimmedText@; background: @dimmedFace@; border-color: @dimmedBorder@; }
+QPushButton:checked:disabled { background: @buttonOn@; }
 QLineEdit, QPlainTextEdit {
-  background: #ffffff; color: #1d232b; border: 1px solid #aab1bb; border-radius: 3px; padding: 1px 4px;
-  selection-background-color: #3b78c4;
+  background: @field@; color: @text@; border: 1px solid @border@; border-radius: 3px; padding: 1px 4px;
+  selection-background-color: @highlight@;
 }
-QLineEdit:focus, QPlainTextEdit:focus { border-color: #3b78c4; }
-QLineEdit:read-only { background: #f4f5f7; }
-QLineEdit:disabled, QPlainTextEdit:disabled { color: #a0a6ae; background: #eceef1; border-color: #d3d7dc; }
+QLineEdit:focus, QPlainTextEdit:focus { border-color: @highlight@; }
+QLineEdit:read-only { background: @readOnlyField@; }
+QLineEdit:disabled, QPlainTextEdit:disabled {
+  color: @dimmedText@; background: @dimmedFace@; border-color: @dimmedBorder@;
+}
 QComboBox {
-  background: #ffffff; color: #1d232b; border: 1px solid #aab1bb; border-radius: 3px; padding: 1px 6px;
+  background: @field@; color: @text@; border: 1px solid @border@; border-radius: 3px; padding: 1px 6px;
 }
-QComboBox:disabled { color: #a0a6ae; background: #eceef1; }
-QListWidget { background: #ffffff; border: 1px solid #aab1bb; border-radius: 3px; }
-QListWidget::item:selected { background: #3b78c4; color: #ffffff; }
+QComboBox:disabled { color: @dimmedText@; background: @dimmedFace@; }
+QListWidget { background: @field@; border: 1px solid @border@; border-radius: 3px; }
+QListWidget::item:selected { background: @highlight@; color: #ffffff; }
 QProgressBar {
-  border: 1px solid #aab1bb; border-radius: 3px; background: #eceef1; text-align: center; color: #1d232b;
+  border: 1px solid @border@; border-radius: 3px; background: #eceef1; text-align: center; color: @text@;
 }
-QProgressBar::chunk { background: #3b78c4; border-radius: 2px; }
+QProgressBar::chunk { background: @highlight@; border-radius: 2px; }
 QTabBar::tab {
-  background: #dfe3e8; color: #39414b; border: 1px solid #aab1bb; border-bottom: none;
+  background: #dfe3e8; color: #39414b; border: 1px solid @border@; border-bottom: none;
   border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 4px 14px; margin-right: 2px;
 }
-QTabBar::tab:selected { background: #f0f1f3; color: #10161d; }
+QTabBar::tab:selected { background: @window@; color: #10161d; }
 QTabBar::tab:hover:!selected { background: #e9edf2; }
-QTabBar::tab:disabled { color: #a0a6ae; background: #e6e8eb; }
-QWidget#easyTabArea { border: 1px solid #aab1bb; background: #f0f1f3; }
+QTabBar::tab:disabled { color: @dimmedText@; background: #e6e8eb; }
+QWidget#easyTabArea { border: 1px solid @border@; background: @window@; }
 )";
+
+constexpr struct {
+    const char* name;
+    int color;
+} kSheetColors[] = {
+    {"@window@", look::kWindow},
+    {"@text@", look::kText},
+    {"@field@", look::kField},
+    {"@readOnlyField@", look::kReadOnlyField},
+    {"@button@", look::kButton},
+    {"@buttonOn@", look::kButtonOn},
+    {"@border@", look::kBorder},
+    {"@highlight@", look::kHighlight},
+    {"@dimmedText@", look::kDimmedText},
+    {"@dimmedFace@", look::kDimmedFace},
+    {"@dimmedBorder@", look::kDimmedBorder},
+};
+
+QString StyleSheet() {
+    QString sheet = kStyleSheet;
+    for (const auto& c : kSheetColors) sheet.replace(c.name, ToQColor(c.color).name());
+    return sheet;
+}
 
 std::map<std::string, QFont>& MetaFonts() {
     static std::map<std::string, QFont> fonts;
@@ -80,11 +107,14 @@ void EnsureApp() {
     font.setPixelSize(13);
     QApplication::setFont(font);
     QPalette pal = QApplication::style()->standardPalette();
-    pal.setColor(QPalette::Window, QColor(0xF0, 0xF1, 0xF3));
-    pal.setColor(QPalette::WindowText, QColor(0x1D, 0x23, 0x2B));
-    pal.setColor(QPalette::Highlight, QColor(0x3B, 0x78, 0xC4));
+    pal.setColor(QPalette::Window, ToQColor(look::kWindow));
+    pal.setColor(QPalette::WindowText, ToQColor(look::kText));
+    pal.setColor(QPalette::Highlight, ToQColor(look::kHighlight));
+    // Text that the style sheet does not colour, labels and check boxes among it, dims too.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, ToQColor(look::kDimmedText));
     QApplication::setPalette(pal);
-    app->setStyleSheet(kStyleSheet);
+    app->setStyleSheet(StyleSheet());
     app->setQuitOnLastWindowClosed(false);
 }
 

@@ -65,7 +65,7 @@ private:
 class LampWidget : public QWidget {
 public:
     bool on = false;
-    int onColor = VAL_GREEN, offColor = 0x3A3F45;
+    int onColor = VAL_GREEN, offColor = look::kLedOff;
     QString text;
 
 protected:
@@ -74,12 +74,15 @@ protected:
         p.setRenderHint(QPainter::Antialiasing, true);
         const int d = std::max(4, std::min(width(), height()) - 2);
         const QRectF lamp(1, (height() - d) / 2.0, d, d);
-        const QColor c = ToQColor(on ? onColor : offColor);
-        QRadialGradient g(lamp.center() - QPointF(d * 0.18, d * 0.18), d * 0.7);
-        g.setColorAt(0, c.lighter(on ? 160 : 130));
-        g.setColorAt(1, c);
-        p.setPen(QPen(QColor(0x2B, 0x31, 0x38), 1));
-        p.setBrush(g);
+        // The body in the lamp's colour, a soft shine at its top left.
+        p.setPen(QPen(ToQColor(look::kDarkEdge), 1));
+        p.setBrush(ToQColor(on ? onColor : offColor));
+        p.drawEllipse(lamp);
+        QRadialGradient shine(lamp.center() - QPointF(d * 0.18, d * 0.18), d * 0.3);
+        shine.setColorAt(0, QColor(255, 255, 255, on ? 150 : 60));
+        shine.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(shine);
         p.drawEllipse(lamp);
         if (!text.isEmpty()) {
             p.setPen(palette().color(QPalette::WindowText));
@@ -126,10 +129,16 @@ QWidget* MakeLamp() {
     return new LampWidget();
 }
 
-void LampSet(QWidget* w, bool on, int onColor, int offColor, const std::string& label) {
+void LampSet(QWidget* w, bool on) {
+    if (auto* lamp = dynamic_cast<LampWidget*>(w)) {
+        lamp->on = on;
+        lamp->update();
+    }
+}
+
+void LampLook(QWidget* w, int onColor, int offColor, const std::string& label) {
     auto* lamp = dynamic_cast<LampWidget*>(w);
     if (lamp == nullptr) return;
-    lamp->on = on;
     lamp->onColor = onColor;
     lamp->offColor = offColor;
     lamp->text = QString::fromStdString(label);

@@ -259,7 +259,8 @@ void BuildCtrl(Panel& panel, Ctrl& c, QWidget* parent) {
         }
         case CtrlKind::Led:
             w = MakeLamp();
-            if (d.color >= 0) c.onColor = d.color;
+            c.onColor = d.color >= 0 ? d.color : VAL_GREEN;
+            c.offColor = look::kLedOff;
             break;
         case CtrlKind::Graph:
             w = MakeGraph(c);
@@ -300,8 +301,6 @@ void BuildCtrl(Panel& panel, Ctrl& c, QWidget* parent) {
         d.kind != CtrlKind::Canvas && d.kind != CtrlKind::Led && d.kind != CtrlKind::TextMsg &&
         d.kind != CtrlKind::Command && d.kind != CtrlKind::Toggle && d.kind != CtrlKind::CheckBox)
         w->setFocusPolicy(c.indicator ? Qt::NoFocus : Qt::StrongFocus);
-    if (d.kind == CtrlKind::Led) c.offColor = 0x3A3F45;
-    if (d.kind == CtrlKind::Toggle) c.onColor = -1, c.offColor = -1;
     if (caption && !c.label.empty()) {
         c.caption = new QLabel(QString::fromStdString(c.label), parent);
         PlaceCaption(c);
@@ -310,8 +309,8 @@ void BuildCtrl(Panel& panel, Ctrl& c, QWidget* parent) {
     if ((d.flags & CF_LARGE) != 0) c.pointSize = 18;
     if ((d.flags & CF_RIGHT) != 0) c.justify = VAL_RIGHT_JUSTIFIED;
     if ((d.flags & CF_CENTER) != 0) c.justify = VAL_CENTER_JUSTIFIED;
+    if (c.isColor) c.pickedColor = d.color & 0xFFFFFF;
     ApplyCtrlStyle(c);
-    if (c.isColor) ColorSet(c, d.color);
     c.dimmed = (d.flags & CF_DIMMED) != 0;
     w->setEnabled(!c.dimmed);
     SetCtrlVisible(c, (d.flags & CF_HIDDEN) == 0);
@@ -319,10 +318,7 @@ void BuildCtrl(Panel& panel, Ctrl& c, QWidget* parent) {
 
 void ColorSet(Ctrl& c, int color) {
     c.pickedColor = color & 0xFFFFFF;
-    if (c.widget == nullptr) return;
-    c.widget->setStyleSheet("QPushButton{background:" + ToQColor(c.pickedColor).name() +
-                            ";border:1px solid #6b727b;border-radius:3px;}"
-                            "QPushButton:hover{border-color:#3b78c4;}");
+    ApplyCtrlColors(c);
 }
 
 void ColorPickedByOperator(int panel, int control, int color) {
@@ -348,6 +344,60 @@ void SetCtrlVisible(Ctrl& c, bool visible) {
     PlaceCaption(c);
 }
 
+int ButtonFace(const Ctrl& c, bool pressed) {
+    if (pressed) return c.onColor >= 0 ? c.onColor : look::kButtonOn;
+    if (c.kind == CtrlKind::Toggle && c.offColor >= 0) return c.offColor;
+    return c.buttonColor >= 0 ? c.buttonColor : look::kButton;
+}
+
+void ApplyCtrlColors(Ctrl& c) {
+    QWidget* w = c.widget;
+    if (w == nullptr) return;
+    if (c.kind == CtrlKind::Led) {
+        LampLook(w, c.onColor, c.offColor, c.label);
+        return;
+    }
+    // Only what the program chose goes into the control's own sheet; the rest, hover and
+    // pressed looks among it, comes from the application's sheet.
+    const QString type = w->metaObject()->className();
+    QString css;
+    if (c.isColor) {
+        css = "QPushButton{background:" + Css(c.pickedColor) + ";border:1px solid " + Css(look::kPickerEdge) +
+              ";border-radius:3px;}QPushButton:hover{border-color:" + Css(look::kHighlight) + ";}";
+    } else if (c.kind == CtrlKind::Command || c.kind == CtrlKind::Toggle) {
+        QString base;
+        const bool toggle = c.kind == CtrlKind::Toggle;
+        const bool ownFace = c.buttonColor >= 0 || (toggle && c.offColor >= 0);
+        if (ownFace) base += "background:" + Css(ButtonFace(c, false)) + ";";
+        const int fore = c.labelColor >= 0 ? c.labelColor : c.textColor;
+        if (fore >= 0) base += "color:" + Css(fore) + ";";
+        if (!base.isEmpty()) css += "QPushButton{" + base + "}";
+        // A face of its own would also hide the application's pressed look.
+        if (toggle && (ownFace || c.onColor >= 0))
+            css += "QPushButton:checked{background:" + Css(ButtonFace(c, true)) +
+                   ";border-color:" + Css(look::kDarkEdge) + ";}";
+    } else if (c.kind != CtrlKind::Graph && c.kind != CtrlKind::Canvas && c.kind != CtrlKind::Picture &&
+               c.kind != CtrlKind::Slide) {
+        QString rule;
+        if (c.textColor >= 0) rule += "color:" + Css(c.textColor) + ";";
+        if (c.textBg >= 0) rule += "background:" + Css(c.textBg) + ";";
+        if (c.kind == CtrlKind::Frame && c.frameColor >= 0)
+            rule += "border:1px solid " + Css(c.frameColor) + ";";
+        if (c.kind == CtrlKind::TextMsg && c.label.empty()) {
+            // A lamp that is off has the window's colour: its outline keeps it in sight.
+            rule += "border:1px solid " + Css(look::kLampRim) + ";border-radius:3px;";
+        } else if (c.kind == CtrlKind::TextMsg && c.textBg >= 0 && c.textBg != VAL_TRANSPARENT) {
+            rule += "border-radius:3px;";
+        }
+        if (!rule.isEmpty()) css = type + "{" + rule + "}";
+    }
+    // A colour of its own would hide that a control is dimmed.
+    if (!css.isEmpty() && !c.isColor) css += type + ":disabled{color:" + Css(look::kDimmedText) + ";}";
+    w->setStyleSheet(css);
+    if (c.caption != nullptr)
+        c.caption->setStyleSheet(c.labelColor >= 0 ? "color:" + Css(c.labelColor) + ";" : QString());
+}
+
 void ApplyCtrlStyle(Ctrl& c) {
     QWidget* w = c.widget;
     if (w == nullptr) return;
@@ -355,49 +405,7 @@ void ApplyCtrlStyle(Ctrl& c) {
     if (c.pointSize > 0) font.setPixelSize(c.pointSize);
     if (c.bold >= 0) font.setBold(c.bold != 0);
     w->setFont(font);
-
-    QString css;
-    switch (c.kind) {
-        case CtrlKind::Command:
-        case CtrlKind::Toggle: {
-            QString base;
-            if (c.buttonColor >= 0) base += "background:" + Css(c.buttonColor) + ";";
-            const int fg = c.labelColor >= 0 ? c.labelColor : c.textColor;
-            if (fg >= 0) base += "color:" + Css(fg) + ";";
-            if (c.kind == CtrlKind::Toggle && c.offColor >= 0) base += "background:" + Css(c.offColor) + ";";
-            if (!base.isEmpty()) css += "QPushButton{" + base + "}";
-            if (c.kind == CtrlKind::Toggle && c.onColor >= 0)
-                css += "QPushButton:checked{background:" + Css(c.onColor) + ";border-color:#2b3138;}";
-            if (!css.isEmpty()) css += "QPushButton:disabled{color:#a0a6ae;}";
-            break;
-        }
-        case CtrlKind::TextMsg:
-        case CtrlKind::String:
-        case CtrlKind::Numeric:
-        case CtrlKind::TextBox:
-        case CtrlKind::CheckBox:
-        case CtrlKind::Frame: {
-            QString rule;
-            if (c.textColor >= 0) rule += "color:" + Css(c.textColor) + ";";
-            if (c.textBg >= 0) rule += "background:" + Css(c.textBg) + ";";
-            if (c.kind == CtrlKind::Frame && c.frameColor >= 0)
-                rule += "border:1px solid " + Css(c.frameColor) + ";";
-            if (c.kind == CtrlKind::TextMsg && c.textBg >= 0 && c.textBg != VAL_TRANSPARENT)
-                rule += "border-radius:3px;";
-            // A lamp that is off has the window's colour: its outline keeps it in sight.
-            if (c.kind == CtrlKind::TextMsg && c.label.empty())
-                rule += "border:1px solid #9aa1aa;border-radius:3px;";
-            if (!rule.isEmpty()) css = "*{" + rule + "}";
-            break;
-        }
-        case CtrlKind::Led:
-            LampSet(w, LampOn(w), c.onColor, c.offColor, c.label);
-            break;
-        default:
-            break;
-    }
-    if (c.isColor) return;  // its face is its colour
-    w->setStyleSheet(css);
+    ApplyCtrlColors(c);
 
     Qt::Alignment align = Qt::AlignVCenter;
     if (c.justify == VAL_RIGHT_JUSTIFIED)
@@ -412,9 +420,6 @@ void ApplyCtrlStyle(Ctrl& c) {
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && c.justify >= 0)
         edit->setAlignment(align);
-    if (c.caption != nullptr) {
-        c.caption->setStyleSheet(c.labelColor >= 0 ? "color:" + Css(c.labelColor) + ";" : QString());
-    }
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/look.h"
 #include "platform/ui/uir.h"
 #include "platform/ui/userint.h"
 
@@ -72,7 +73,7 @@ struct Ctrl {
     bool indicator = false;
     std::string label;
     int textColor = -1, textBg = -1, buttonColor = -1, labelColor = -1, frameColor = -1;
-    int onColor = VAL_GREEN, offColor = 0x3A3F45;
+    int onColor = -1, offColor = -1;  // toggles and LEDs
     std::string onText, offText;
     std::string font;
     int pointSize = 0;
@@ -99,7 +100,7 @@ struct Panel {
     PanelCallbackPtr callback = nullptr;
     void* callbackData = nullptr;
     std::string title;
-    int backColor = 0xF0F1F3;
+    int backColor = look::kWindow;
     int charset = VAL_DEFAULT_CHARSET, titleCharset = VAL_DEFAULT_CHARSET;
     bool visible = false;
     bool dimmed = false;
@@ -150,7 +151,9 @@ struct Programmatic {
 
 // Controls.
 void BuildCtrl(Panel& panel, Ctrl& ctrl, QWidget* parent);
-void ApplyCtrlStyle(Ctrl& ctrl);
+void ApplyCtrlStyle(Ctrl& ctrl);                 // font, colours, alignment
+void ApplyCtrlColors(Ctrl& ctrl);                // the one place where a control's colours reach its widget
+int ButtonFace(const Ctrl& ctrl, bool pressed);  // a button's or toggle's face colour
 void PlaceCaption(Ctrl& ctrl);
 QColor ToQColor(int rgb);
 QFont FontByName(const std::string& name, const QFont& base);
@@ -173,7 +176,8 @@ void GraphApply(Ctrl& ctrl);  // axes, grid, colours and names from the state
 void GraphReplot(Ctrl& ctrl);
 QWidget* MakeCanvas();
 QWidget* MakeLamp();
-void LampSet(QWidget* lamp, bool on, int onColor, int offColor, const std::string& label);
+void LampSet(QWidget* lamp, bool on);
+void LampLook(QWidget* lamp, int onColor, int offColor, const std::string& label);
 bool LampOn(QWidget* lamp);
 void CanvasSetBackground(QWidget* canvas, int color);
 int CanvasPenAttribute(QWidget* canvas, int attribute, int* value);

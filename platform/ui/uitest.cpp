@@ -4,11 +4,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <algorithm>
+#include <map>
+#include <optional>
 
 #include "platform/ui/uitest_internal.h"
 
@@ -26,6 +30,49 @@ bool Reachable(const Ctrl& c, int panel) {
     Panel* p = FindPanel(panel);
     return p != nullptr && c.visible && !c.dimmed && !c.indicator && p->widget != nullptr &&
            p->widget->isEnabled();
+}
+
+// A control's widget as it draws itself, without the panel behind it; text without smoothing, so
+// that its pixels carry its colour unblended. Drawn a second time with the text squeezed to almost
+// no width, which tells text pixels from the rest. The widget is left as it was.
+struct Drawing {
+    QImage withText, withoutText;
+};
+
+QImage Render(QWidget* w) {
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+Drawing Draw(const Ctrl& c) {
+    Programmatic quiet;
+    QWidget* w = c.widget;
+    const QFont font = w->font();
+    QFont crisp = font;
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    w->setFont(crisp);
+    Drawing d;
+    d.withText = Render(w);
+    crisp.setStretch(1);  // as tall as before, so that rows and lines keep their places
+    w->setFont(crisp);
+    d.withoutText = Render(w);
+    w->setFont(font);
+    return d;
+}
+
+// The colour most of the pixels that pass have.
+template <typename Pass>
+std::optional<QRgb> MostCommon(const QImage& image, Pass pass) {
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (pass(x, y)) ++count[image.pixel(x, y)];
+    const auto top = std::max_element(count.begin(), count.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (top == count.end()) return std::nullopt;
+    return top->first;
 }
 
 }  // namespace
@@ -205,35 +252,27 @@ bool UiTest_Enabled(int panel, int control) {
 int UiTest_BackColor(int panel, int control) {
     Ctrl* c = Live(panel, control);
     if (c == nullptr) return -1;
-    switch (c->kind) {
-        case CtrlKind::Command:
-            return c->buttonColor >= 0 ? c->buttonColor : 0xE6E9EE;
-        case CtrlKind::Toggle: {
-            int v = 0;
-            GetCtrlVal(panel, control, &v);
-            if (v) return c->onColor >= 0 ? c->onColor : 0x9FB6D6;
-            if (c->offColor >= 0) return c->offColor;
-            return c->buttonColor >= 0 ? c->buttonColor : 0xE6E9EE;
-        }
-        case CtrlKind::Led:
-            return LampOn(c->widget) ? c->onColor : c->offColor;
-        case CtrlKind::Numeric:
-            if (c->isColor) return c->pickedColor;
-            return c->textBg >= 0 ? c->textBg : VAL_TRANSPARENT;
-        default:
-            return c->textBg >= 0 ? c->textBg : VAL_TRANSPARENT;
-    }
+    if (!UiTest_Visible(panel, control)) return VAL_TRANSPARENT;
+    const Drawing d = Draw(*c);
+    // An LED fills its lamp only; beside it there is at most its label.
+    const bool lampOnly = c->kind == CtrlKind::Led;
+    const auto fill = MostCommon(
+        d.withoutText, [&](int x, int y) { return !lampOnly || qAlpha(d.withoutText.pixel(x, y)) == 255; });
+    if (!fill || qAlpha(*fill) == 0) return VAL_TRANSPARENT;
+    return static_cast<int>(*fill & 0xFFFFFF);
 }
 
 int UiTest_TextColor(int panel, int control) {
-    int v = -1;
-    const int attribute =
-        Live(panel, control) != nullptr && (FindCtrl(panel, control)->kind == CtrlKind::Command ||
-                                            FindCtrl(panel, control)->kind == CtrlKind::Toggle)
-            ? ATTR_LABEL_COLOR
-            : ATTR_TEXT_COLOR;
-    GetCtrlAttribute(panel, control, attribute, &v);
-    return v;
+    Ctrl* c = Live(panel, control);
+    if (c == nullptr || !UiTest_Visible(panel, control)) return -1;
+    const Drawing d = Draw(*c);
+    // Crisp text is opaque. Where only the squeezed text was, the full drawing shows what lies
+    // under the text: far fewer pixels than the text covers.
+    const auto text = MostCommon(d.withText, [&](int x, int y) {
+        const QRgb shown = d.withText.pixel(x, y);
+        return shown != d.withoutText.pixel(x, y) && qAlpha(shown) == 255;
+    });
+    return text ? static_cast<int>(*text & 0xFFFFFF) : -1;
 }
 
 bool UiTest_HasFocus(int panel, int control) {
@@ -272,6 +311,15 @@ std::string UiTest_TabLabel(int panel, int tabControl, int index) {
     Ctrl* c = Live(panel, tabControl);
     if (c == nullptr || !c->isTab || index < 0 || index >= c->tab->bar->count()) return {};
     return c->tab->bar->tabText(index).toStdString();
+}
+
+UiTestFont UiTest_Font(int panel, int control) {
+    Ctrl* c = Live(panel, control);
+    if (c == nullptr) return {};
+    const QFont font = c->isTab ? c->tab->bar->font() : c->widget->font();
+    const QStringList families = font.families();
+    const QString family = families.isEmpty() ? font.family() : families.first();
+    return {family.toStdString(), font.pixelSize(), font.bold()};
 }
 
 int UiTest_CursorShape() {

@@ -42,8 +42,10 @@ std::vector<UiTestColumn> UiTest_ListRow(int panel, int control, int index);
 std::string UiTest_Text(int panel, int control);  // text, label of a button, ring label
 bool UiTest_Visible(int panel, int control);      // the control would be on screen with its panel
 bool UiTest_Enabled(int panel, int control);
-int UiTest_BackColor(int panel, int control);  // fill colour as drawn, VAL_TRANSPARENT for none
-int UiTest_TextColor(int panel, int control);
+// Colours as the control draws itself (dimmed, pressed or lit as it is): the colour most of its
+// pixels have, and the colour of the pixels its text covers.
+int UiTest_BackColor(int panel, int control);  // VAL_TRANSPARENT where the panel shows through
+int UiTest_TextColor(int panel, int control);  // -1 where it shows no text
 bool UiTest_HasFocus(int panel, int control);
 
 struct UiTestPlot {
@@ -65,4 +67,12 @@ std::vector<UiTestCanvasOp> UiTest_CanvasOps(int panel, int control);
 
 int UiTest_ActiveSheet(int panel, int tabControl);  // index of the sheet on show
 std::string UiTest_TabLabel(int panel, int tabControl, int index);
+struct UiTestFont {
+    std::string family;  // the first family asked for
+    int pixelSize;
+    bool bold;
+};
+// The font a control's text is drawn in; for a tab control, that of its tab labels.
+UiTestFont UiTest_Font(int panel, int control);
+
 int UiTest_CursorShape();  // VAL_HOUR_GLASS_CURSOR while waiting, else the mouse cursor

@@ -68,7 +68,7 @@ QString GetText(const Ctrl& c) {
 int SetChecked(Ctrl& c, bool on) {
     Programmatic quiet;
     if (c.kind == CtrlKind::Led) {
-        LampSet(c.widget, on, c.onColor, c.offColor, c.label);
+        LampSet(c.widget, on);
         return UIE_NO_ERROR;
     }
     auto* b = qobject_cast<QAbstractButton*>(c.widget.data());
@@ -102,7 +102,7 @@ void SetLabel(Ctrl& c, const std::string& text) {
             static_cast<QLabel*>(c.widget.data())->setText(t);
             break;
         case CtrlKind::Led:
-            LampSet(c.widget, LampOn(c.widget), c.onColor, c.offColor, c.label);
+            ApplyCtrlColors(c);  // the lamp draws its label itself
             break;
         default:
             if (c.caption == nullptr && c.widget != nullptr) {
@@ -484,25 +484,25 @@ int GetCtrlAttribute(int panel, int control, int attribute, int* value) {
             *value = c->indicator ? VAL_INDICATOR : VAL_HOT;
             break;
         case ATTR_TEXT_COLOR:
-            *value = c->textColor >= 0 ? c->textColor : 0x1D232B;
+            *value = c->textColor >= 0 ? c->textColor : look::kText;
             break;
         case ATTR_TEXT_BGCOLOR:
             *value = c->textBg >= 0 ? c->textBg : VAL_TRANSPARENT;
             break;
         case ATTR_LABEL_COLOR:
-            *value = c->labelColor >= 0 ? c->labelColor : (c->textColor >= 0 ? c->textColor : 0x1D232B);
+            *value = c->labelColor >= 0 ? c->labelColor : (c->textColor >= 0 ? c->textColor : look::kText);
             break;
         case ATTR_CMD_BUTTON_COLOR:
-            *value = c->buttonColor >= 0 ? c->buttonColor : 0xE6E9EE;
+            *value = c->buttonColor >= 0 ? c->buttonColor : look::kButton;
             break;
         case ATTR_FRAME_COLOR:
-            *value = c->frameColor >= 0 ? c->frameColor : 0xAAB1BB;
+            *value = c->frameColor >= 0 ? c->frameColor : look::kBorder;
             break;
         case ATTR_ON_COLOR:
-            *value = c->onColor >= 0 ? c->onColor : 0x9FB6D6;
+            *value = c->kind == CtrlKind::Led ? c->onColor : ButtonFace(*c, true);
             break;
         case ATTR_OFF_COLOR:
-            *value = c->offColor >= 0 ? c->offColor : 0xE6E9EE;
+            *value = c->kind == CtrlKind::Led ? c->offColor : ButtonFace(*c, false);
             break;
         case ATTR_TEXT_POINT_SIZE:
             *value = c->widget->font().pixelSize();

@@ -1,6 +1,9 @@
 #include "config/config.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -159,14 +162,33 @@ TEST_F(ConfigFile, FailedSaveIsReportedAndKeepsThePreviousFile) {
     EXPECT_EQ(ReadAll("config.bin"), previous);
 }
 
+// While it lives, the process has no file handle left: every open fails, also for root.
+class NoFreeFileHandles {
+public:
+    NoFreeFileHandles() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit tight = saved_;
+        tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~NoFreeFileHandles() { setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoFreeFileHandles(const NoFreeFileHandles&) = delete;
+    NoFreeFileHandles& operator=(const NoFreeFileHandles&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
 TEST_F(ConfigFile, UnreadableFileIsReportedAndDefaultsApply) {
     WriteAll("config.bin", NumberedImage(1));
-    fs::permissions("config.bin", fs::perms::none);
-    if (std::FILE* f = std::fopen("config.bin", "rb")) {
-        std::fclose(f);
-        GTEST_SKIP() << "file permissions are not enforced for this user";
+    config.language = 9;
+    {
+        NoFreeFileHandles exhausted;
+        ASSERT_EQ(std::fopen("config.bin", "rb"), nullptr);
+        LoadConfig();
     }
-    LoadConfig();
     EXPECT_TRUE(SameRecord(config, ConfigDefaults()));
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_EQ(g_messages[0], std::make_pair(int{TEXT_CANNOT_OPEN}, std::string("config.bin")));

@@ -83,10 +83,14 @@ TEST_P(EveryTransport, NoAnswerFailsWithinTheTimeOutAndTheNextQueryWorks) {
 }
 
 TEST_P(EveryTransport, LateAnswerIsNotTakenForTheNextOne) {
-    DD_timeout(3);
-    // Arrives just after the time-out, while the next exchange starts.
+    // After a time-out the next exchange first listens for a late answer to drop, until the line
+    // has been quiet for a quarter of its time-out, at most 100 ms. With a 400 ms time-out the
+    // late answer lands in the middle of those 100 ms: a slow thread on either side has 50 ms.
+    constexpr int kTimeoutTenths = 4;
+    constexpr int kLateMs = kTimeoutTenths * 100 + 50;
+    DD_timeout(kTimeoutTenths);
     sim::Fault late = ddtest::MakeFault(sim::Fault::Kind::LateAnswer);
-    late.delayMs = 320;
+    late.delayMs = kLateMs;
     bench->instrument().injectFault(late);
     int s = 0;
     get(19, &s);

@@ -25,10 +25,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
 
@@ -42,12 +39,27 @@ TEST_F(AtomicFile, ReplacesWholeFileAndLeavesNoTemporary) {
 
 TEST_F(AtomicFile, FailedWriteKeepsOldFile) {
     const auto file = dir / "state.bin";
-    ASSERT_TRUE(WriteFileAtomic(file.string(), "old", 3));
-    // A read-only folder stands for a full or protected disk: the temporary file cannot be made.
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(dir / "probe").good()) GTEST_SKIP() << "running with rights that ignore permissions";
-    EXPECT_FALSE(WriteFileAtomic(file.string(), "new", 3));
-    EXPECT_EQ(readAll(file), "old");
+    const auto tmp = dir / "state.bin.tmp";
+    // Ways a save fails that stop root too: the temporary file cannot be made (a folder is in its
+    // place), or the disk fills while it is written (it leads to /dev/full).
+    const struct {
+        const char* name;
+        void (*block)(const fs::path& tmp);
+        bool tmpRemains;  // only the save's own temporary file is removed
+    } cases[] = {
+        {"cannot create", [](const fs::path& t) { fs::create_directory(t); }, true},
+        {"disk full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFileAtomic(file.string(), "old", 3));
+        c.block(tmp);
+        EXPECT_FALSE(WriteFileAtomic(file.string(), "new", 3));
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "not replaced by the temporary";
+        EXPECT_EQ(readAll(file), "old");
+        EXPECT_EQ(fs::exists(fs::symlink_status(tmp)), c.tmpRemains);
+        fs::remove_all(tmp);
+    }
 }
 
 TEST_F(AtomicFile, MissingFolderFails) {

@@ -3,7 +3,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/ui/look.h"
 #include "test_panels.h"
+
+namespace look = ui::look;
 
 TEST_F(UiFixture, StringCommitReachesItsCallback) {
     ASSERT_EQ(UiTest_TypeAndCommit(main_, M_STR, "230,5"), 0);
@@ -134,6 +137,111 @@ TEST_F(UiFixture, ColoursAndLabelsReadBack) {
     GetCtrlAttribute(main_, M_STR, ATTR_LABEL_TEXT, label);
     EXPECT_EQ(label, "电压");
     EXPECT_EQ(UiTest_Text(main_, M_CMD), "Übernehmen");
+}
+
+TEST_F(UiFixture, EveryKindShowsTheColoursTheProgramGivesIt) {
+    constexpr int kText = 0x660000, kBack = 0xFFFFCC;
+    SetCtrlVal(main_, M_STR, "230");
+    SetCtrlVal(main_, M_NUM, 1.5);
+    SetCtrlVal(main_, M_TEXTBOX, "notes");
+    for (const char* row : {"H2", "H3", "H4"}) InsertListItem(main_, M_LIST, -1, row, 0);
+    struct Case {
+        int control;
+        int textAttribute;  // 0: the control shows no text
+        int backAttribute;
+    };
+    const Case cases[] = {
+        {M_STR, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_NUM, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_TEXTBOX, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_CHK, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_RING, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_LIST, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_MSG, ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR},
+        {M_CMD, ATTR_LABEL_COLOR, ATTR_CMD_BUTTON_COLOR},
+        {M_TGL, ATTR_TEXT_COLOR, ATTR_OFF_COLOR},
+        {M_FRAME, 0, ATTR_TEXT_BGCOLOR},
+        {M_LAMP, 0, ATTR_TEXT_BGCOLOR},
+        {M_LED, 0, ATTR_OFF_COLOR},
+        {M_CANVAS, 0, ATTR_PICT_BGCOLOR},
+    };
+    for (const auto& c : cases) {
+        if (c.textAttribute != 0) {
+            ASSERT_EQ(SetCtrlAttribute(main_, c.control, c.textAttribute, kText), 0);
+        }
+        ASSERT_EQ(SetCtrlAttribute(main_, c.control, c.backAttribute, kBack), 0);
+    }
+    // Set while the panel was hidden, and still so once it is on show.
+    for (bool shown : {false, true}) {
+        if (shown) DisplayPanel(main_);
+        for (const auto& c : cases) {
+            EXPECT_EQ(UiTest_BackColor(main_, c.control), kBack) << c.control << (shown ? " shown" : "");
+            EXPECT_EQ(UiTest_TextColor(main_, c.control), c.textAttribute != 0 ? kText : -1) << c.control;
+        }
+    }
+}
+
+TEST_F(UiFixture, DimmedControlsShowDimmedTextAndKeepTheirFaces) {
+    // Program colours, defaults and a lit toggle alike: dimmed, the text is grey, the face stays.
+    SetCtrlAttribute(main_, M_TGL, ATTR_ON_COLOR, 0x660000);
+    SetCtrlAttribute(main_, M_TGL, ATTR_TEXT_COLOR, VAL_WHITE);
+    SetCtrlVal(main_, M_TGL, 1);
+    SetCtrlAttribute(main_, M_CMD, ATTR_CMD_BUTTON_COLOR, 0x123456);
+    SetCtrlAttribute(main_, M_CMD, ATTR_LABEL_COLOR, VAL_YELLOW);
+    SetCtrlAttribute(main_, M_STR, ATTR_TEXT_COLOR, VAL_RED);
+    SetCtrlVal(main_, M_STR, "230");
+    const struct {
+        int control, text, dimmedBack;
+    } cases[] = {
+        {M_TGL, VAL_WHITE, 0x660000},          {M_CMD, VAL_YELLOW, 0x123456},
+        {M_STR, VAL_RED, look::kDimmedFace},   {M_CHK, look::kText, VAL_TRANSPARENT},
+        {M_MSG, look::kText, VAL_TRANSPARENT},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UiTest_TextColor(main_, c.control), c.text) << c.control;
+        SetCtrlAttribute(main_, c.control, ATTR_DIMMED, 1);
+        EXPECT_EQ(UiTest_TextColor(main_, c.control), look::kDimmedText) << c.control;
+        EXPECT_EQ(UiTest_BackColor(main_, c.control), c.dimmedBack) << c.control;
+        SetCtrlAttribute(main_, c.control, ATTR_DIMMED, 0);
+        EXPECT_EQ(UiTest_TextColor(main_, c.control), c.text) << c.control;
+        // A dimmed panel dims what is on it.
+        SetPanelAttribute(main_, ATTR_DIMMED, 1);
+        EXPECT_EQ(UiTest_TextColor(main_, c.control), look::kDimmedText) << c.control;
+        SetPanelAttribute(main_, ATTR_DIMMED, 0);
+    }
+}
+
+TEST_F(UiFixture, PressedToggleLooksPressedWhateverItsFace) {
+    // No colour, a button colour, an off colour: pressed it shows its on colour, also dimmed.
+    const int faces[][2] = {{0, 0}, {ATTR_CMD_BUTTON_COLOR, 0x336699}, {ATTR_OFF_COLOR, 0x996633}};
+    for (const auto& face : faces) {
+        UiTest_Reset();
+        main_ = LoadPanel(0, "Orvanta.uir", P_MAIN);
+        if (face[0] != 0) SetCtrlAttribute(main_, M_TGL, face[0], face[1]);
+        int on = -1, off = -1;
+        GetCtrlAttribute(main_, M_TGL, ATTR_ON_COLOR, &on);
+        GetCtrlAttribute(main_, M_TGL, ATTR_OFF_COLOR, &off);
+        EXPECT_EQ(on, look::kButtonOn) << face[0];
+        EXPECT_EQ(off, face[0] != 0 ? face[1] : look::kButton) << face[0];
+        EXPECT_EQ(UiTest_BackColor(main_, M_TGL), off) << face[0];
+        ASSERT_EQ(UiTest_Click(main_, M_TGL), 0);
+        EXPECT_EQ(UiTest_BackColor(main_, M_TGL), on) << face[0];
+        SetCtrlAttribute(main_, M_TGL, ATTR_DIMMED, 1);
+        EXPECT_EQ(UiTest_BackColor(main_, M_TGL), on) << face[0] << " dimmed";
+    }
+}
+
+TEST_F(UiFixture, LampsShowTheColourOfTheirStateAndHiddenOnesNothing) {
+    SetCtrlAttribute(main_, M_LED, ATTR_ON_COLOR, VAL_RED);
+    EXPECT_EQ(UiTest_BackColor(main_, M_LED), look::kLedOff) << "the on colour waits until it is lit";
+    SetCtrlVal(main_, M_LED, 1);
+    EXPECT_EQ(UiTest_BackColor(main_, M_LED), VAL_RED);
+    SetCtrlAttribute(main_, M_LAMP, ATTR_TEXT_BGCOLOR, VAL_GREEN);
+    EXPECT_EQ(UiTest_BackColor(main_, M_LAMP), VAL_GREEN);
+    for (int lamp : {M_LED, M_LAMP}) {
+        SetCtrlAttribute(main_, lamp, ATTR_VISIBLE, 0);
+        EXPECT_EQ(UiTest_BackColor(main_, lamp), VAL_TRANSPARENT) << lamp;
+    }
 }
 
 TEST(UiColor, MakeAndMultiply) {

@@ -30,7 +30,9 @@ protected:
         activeTab = TAB_DC;
         char arg0[] = "orvanta";
         char* argv[] = {arg0, nullptr};
+        UiTest_QueueCommit(LANGUAGE, LANGUAGE_CMD_ENGLISH);  // a first start asks for the language
         ASSERT_EQ(StartUp(1, argv), 1);
+        ASSERT_EQ(UiTest_QueuedSteps(), 0);
     }
     void TearDown() override {
         fs::current_path(previous);

@@ -1,0 +1,102 @@
+#include "shell/message_dialogs.h"
+
+#include <initializer_list>
+
+#include "i18n/message.h"
+#include "platform/ui/userint.h"
+#include "resources/orvanta_uir.h"
+#include "shell/language.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr const char* kUir = "Orvanta.uir";
+
+// A child of the main panel once there is one; before that (a message while the configuration is
+// read) a window of its own.
+int loadDialog(int resourceId, int kind) {
+    int panel = mainHandle > 0 ? LoadPanel(mainHandle, kUir, resourceId) : -1;
+    if (panel < 0) panel = LoadPanel(0, kUir, resourceId);
+    if (panel >= 0) SetPanelLanguage(kind, panel);
+    return panel;
+}
+
+// Shows a loaded dialog modally until one of `answers` is committed; returns the control
+// committed. The panel is discarded afterwards.
+int runDialog(int panel, std::initializer_list<int> answers) {
+    InstallPopup(panel);
+    for (;;) {
+        int eventPanel = 0, control = 0;
+        if (GetUserEvent(1, &eventPanel, &control) != EVENT_COMMIT || eventPanel != panel) continue;
+        for (int answer : answers)
+            if (control == answer) return control;
+    }
+}
+
+void closeDialog(int panel) {
+    RemovePopup(panel);
+    DiscardPanel(panel);
+}
+
+}  // namespace
+
+int LoadMessagePanel(int textId, const std::string& extra) {
+    const int panel = loadDialog(MESSAGE, DIALOG_MESSAGE);
+    if (panel < 0) return panel;
+    SetCtrlVal(panel, MESSAGE_LBL_INFO, PanelText(textId) + extra);
+    return panel;
+}
+
+int LoadConfirmPanel(int textId) {
+    const int panel = loadDialog(CONFIRM, DIALOG_CONFIRM);
+    if (panel < 0) return panel;
+    SetCtrlVal(panel, CONFIRM_LBL_INFO, PanelText(textId));
+    return panel;
+}
+
+int LoadPromptPanel(int textId, const std::string& text, int maxLength) {
+    const int panel = loadDialog(INPUT, DIALOG_INPUT);
+    if (panel < 0) return panel;
+    // The question is the dialog's title.
+    SetPanelAttribute(panel, ATTR_TITLE, PanelText(textId));
+    if (maxLength > 0) SetCtrlAttribute(panel, INPUT_STR_INPUT, ATTR_MAX_ENTRY_LENGTH, maxLength);
+    SetCtrlVal(panel, INPUT_STR_INPUT, text);
+    SetActiveCtrl(panel, INPUT_STR_INPUT);
+    return panel;
+}
+
+void ShowMessage(int textId, const std::string& extra) {
+    const int panel = LoadMessagePanel(textId, extra);
+    if (panel < 0) return;
+    runDialog(panel, {MESSAGE_CMD_OK});
+    closeDialog(panel);
+}
+
+int Confirm(int textId) {
+    const int panel = LoadConfirmPanel(textId);
+    if (panel < 0) return 0;
+    const int answer = runDialog(panel, {CONFIRM_CMD_OK, CONFIRM_CMD_CANCEL});
+    closeDialog(panel);
+    return answer == CONFIRM_CMD_OK ? 1 : 0;
+}
+
+int Prompt(int textId, std::string& text, int maxLength) {
+    const int panel = LoadPromptPanel(textId, text, maxLength);
+    if (panel < 0) return 0;
+    // A commit of the field itself is the Enter key.
+    const int answer = runDialog(panel, {INPUT_CMD_OK, INPUT_STR_INPUT, INPUT_CMD_CANCEL});
+    int confirmed = 0;
+    if (answer != INPUT_CMD_CANCEL) {
+        std::string entry;
+        if (GetCtrlVal(panel, INPUT_STR_INPUT, entry) >= 0) {
+            text = entry;
+            confirmed = 1;
+        }
+    }
+    closeDialog(panel);
+    return confirmed;
+}
+
+MessageSink InstallMessageDialogs() {
+    return SetMessageSink(ShowMessage);
+}
