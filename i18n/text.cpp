@@ -184,11 +184,39 @@ constexpr bool RowsMatchIds() {
 }
 static_assert(RowsMatchIds(), "the catalogue must hold every TextId in order, one row each");
 
+// clang-format off
+constexpr TextRow kOwnRows[] = {
+    {TEXT_PRESET_NAME_UNUSABLE,
+     "Název předvolby nesmí obsahovat / \\ : ani řídicí znaky a nesmí být \".\" ani \"..\".",
+     "A preset name must not contain / \\ : or control characters, nor be \".\" or \"..\".",
+     "预设名称不能包含 / \\ : 或控制字符，也不能是 \".\" 或 \"..\"。"},
+    {TEXT_PRESET_NAME_RESERVED,
+     "Tento název označuje prázdnou pozici a nelze jej použít pro předvolbu.",
+     "This name marks an empty slot and cannot name a preset.",
+     "此名称表示空位，不能用作预设名称。"},
+};
+// clang-format on
+
+constexpr bool OwnRowsMatchIds() {
+    int expected = TEXT_OWN_FIRST;
+    for (const TextRow& row : kOwnRows)
+        if (row.id != expected++) return false;
+    return expected == TEXT_OWN_LAST + 1;
+}
+static_assert(OwnRowsMatchIds(), "our own texts must hold every id from TEXT_OWN_FIRST in order");
+
+const TextRow* FindRow(int id) {
+    if (id >= 1 && id <= TEXT_COUNT) return &kRows[id - 1];
+    if (id >= TEXT_OWN_FIRST && id <= TEXT_OWN_LAST) return &kOwnRows[id - TEXT_OWN_FIRST];
+    return nullptr;
+}
+
 }  // namespace
 
 const char* GetTextIn(int language, int id) {
-    if (id < 1 || id > TEXT_COUNT) return "";
-    const TextRow& row = kRows[id - 1];
+    const TextRow* found = FindRow(id);
+    if (found == nullptr) return "";
+    const TextRow& row = *found;
     const char* text = nullptr;
     switch (language) {
         case LANGUAGE_CZECH:

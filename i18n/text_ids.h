@@ -156,9 +156,15 @@ enum TextId : int {
     TEXT_DIP_INPUT_REPETITIVE = 150,       // "Ext. Repetitive"; trigger input on a 6100/6105
     TEXT_DIP_START_ANGLE = 151,            // "Start on Phase Angle"; dip/swell editor, 6100/6105
     TEXT_HARMONIC_SETTINGS_REFUSED = 152,  // "Harmonic settings out of range"; the instrument refused them
+
+    // Texts of our own, past the original catalogue, from TEXT_OWN_FIRST to TEXT_OWN_LAST.
+    TEXT_PRESET_NAME_UNUSABLE = 201,  // a preset name that is no plain file name
+    TEXT_PRESET_NAME_RESERVED = 202,  // a preset name that reads as the empty-slot label
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
+inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
+inline constexpr int TEXT_OWN_LAST = TEXT_PRESET_NAME_RESERVED;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "config/config.h"
-#include "map/map_ids.h"
+#include "instrument/instrument.h"
+#include "map/map.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
 #include "resources/orvanta_uir.h"
+#include "shell/connect.h"
 #include "shell/language.h"
 #include "shell/message_dialogs.h"
+#include "shell/options.h"
+#include "shell/presets.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +35,10 @@ int main(int argc, char* argv[]) {
     config.language = LANGUAGE_ENGLISH;
     SaveConfig();
     if (StartUp(argc, argv) != 1) return 1;
+    // A few presets for the presets dialog to list.
+    for (const char* preset : {"000_Mains 230 V.pst", "001_Harmonics THD 5 %.pst", "007_Síť 50 Hz.pst",
+                               "012_电网 220 V.pst", "042_Flicker Pst 1.0.pst"})
+        MAP_SaveFile(preset);
 
     const struct {
         int code;
@@ -83,23 +91,38 @@ int main(int argc, char* argv[]) {
             DiscardPanel(m.panel);
         }
         // The other dialogs, loaded as they are when the program opens them.
-        const struct {
-            int resourceId;
-            int kind;
-        } languageKinds[] = {
-            {OPTIONS, DIALOG_OPTIONS}, {INTERFACE, DIALOG_INTERFACE}, {PRESET, DIALOG_PRESET}};
         for (const PanelDef& def : UirPanels()) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
-                def.id == CONFIRM || def.id == INPUT) {
+                def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
+                def.id == OPTIONS) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
-            for (const auto& k : languageKinds)
-                if (k.resourceId == def.id) SetPanelLanguage(k.kind, panel);
             std::string name = def.name;
             for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             save(panel, "dialog_" + name);
+            DiscardPanel(panel);
+        }
+        // The shell's own dialogs as they open, filled in.
+        const struct {
+            int type;
+            const char* name;
+        } interfaces[] = {{INTERFACE_GPIB, "dialog_interface_gpib"},
+                          {INTERFACE_RS232, "dialog_interface_rs232"}};
+        for (const auto& choice : interfaces) {
+            config.interfaceType = choice.type;
+            const int panel = LoadInterfacePanel();
+            save(panel, choice.name);
+            DiscardPanel(panel);
+        }
+        const struct {
+            int (*load)();
+            const char* name;
+        } dialogs[] = {{LoadPresetPanel, "dialog_preset"}, {LoadOptionsPanel, "dialog_options"}};
+        for (const auto& dialog : dialogs) {
+            const int panel = dialog.load();
+            save(panel, dialog.name);
             DiscardPanel(panel);
         }
     }
