@@ -4,3 +4,5 @@
 int FlickerCB(int, int, int, void*, int, int) {
     return 0;
 }
+
+void EditFlick(int) {}

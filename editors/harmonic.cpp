@@ -9,3 +9,5 @@ int HarmonicCB(int, int, int, void*, int, int) {
 int SelectHarmonicCB(int, int, int, void*, int, int) {
     return 0;
 }
+
+void EditHarmonic(int) {}

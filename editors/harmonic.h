@@ -7,3 +7,6 @@ void InitHarmonic();
 
 int HarmonicCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 int SelectHarmonicCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+
+// Shows the harmonic editor for channel 0..5 of its tab sheet (non-modal) and returns at once.
+void EditHarmonic(int channel);

@@ -4,3 +4,5 @@
 int InterharmonicCB(int, int, int, void*, int, int) {
     return 0;
 }
+
+void EditInter(int) {}

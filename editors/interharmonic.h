@@ -3,3 +3,6 @@
 // and of the superimposed interharmonic.
 
 int InterharmonicCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+
+// Shows the interharmonic editor for channel 0..5 of its tab sheet (non-modal) and returns at once.
+void EditInter(int channel);

@@ -6,3 +6,5 @@ void InitModulation() {}
 int ModulationCB(int, int, int, void*, int, int) {
     return 0;
 }
+
+void EditModulation(int) {}

@@ -6,3 +6,6 @@
 void InitModulation();
 
 int ModulationCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+
+// Shows the modulation editor for channel 0..5 of its tab sheet (non-modal) and returns at once.
+void EditModulation(int channel);

@@ -4,3 +4,5 @@
 int RampCB(int, int, int, void*, int, int) {
     return 0;
 }
+
+void EditRamp(int) {}

@@ -73,7 +73,6 @@ void setUpF6100() {
         static constexpr int order[MAP_FLUKE_OPTIONS] = {0, 3, 1, 4, 2, 5, 6, 7};
         for (int i = 0; i < MAP_FLUKE_OPTIONS; ++i) flukeOptions[order[i]] = options[i];
     }
-    if (Hooks().refreshModLabel) Hooks().refreshModLabel();
 }
 
 // Finds the model in the identification answer; -1 when it names none we know.
@@ -141,6 +140,10 @@ int OpenInterface(int type, const char* connection, int sync) {
         if (status == 0) {
             status = identify(answer);
             if (hooks.setupHarmonicCount) hooks.setupHarmonicCount();
+            // Every model names the first modulation shape its own way, and only a 6100/6105 lacks
+            // DC power: the label and the DC sheet must not keep what an earlier 6100/6105 left.
+            if (hooks.refreshModLabel) hooks.refreshModLabel();
+            if (status == 0 && model != MODEL_F6100 && hooks.dimTab) hooks.dimTab(TAB_DC, 0);
         }
     }
     // Fold the swap store back first: while the flicker sheet is active, or was the last of the two
@@ -198,6 +201,7 @@ void CloseInterface() {
     MAP_Copy(MAP_DEVICE, MAP_USER);
     if (hooks.disableControls) hooks.disableControls();
     if (hooks.setColors) hooks.setColors();
+    if (hooks.refreshModLabel) hooks.refreshModLabel();
     MAP_Activate(activeTab);
 }
 

@@ -36,7 +36,7 @@ struct InstrumentHooks {
     void (*setColors)() = nullptr;                  // channel colours
     void (*showModelControls)() = nullptr;          // model-dependent controls
     void (*setupHarmonicCount)() = nullptr;         // harmonic editor follows harmonic_count
-    void (*refreshModLabel)() = nullptr;            // modulation label of a 6100/6105
+    void (*refreshModLabel)() = nullptr;            // name of modulation shape 0 for `model`
     // Makes the tab sheet active as a tab change would (the shell's activation runs MAP_Activate).
     // Fallback when null: activeTab = tab and MAP_Activate(tab).
     void (*selectTab)(int tab) = nullptr;

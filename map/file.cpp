@@ -56,6 +56,8 @@ int MAP_LoadFile(const char* path, int fallBack) {
     const bool usable = readRecord(path, loaded);
     if (usable) {
         user = loaded;
+        // A file never switches the outputs on: that takes the operator's ON.
+        user.output = 0;
     } else if (fallBack) {
         MAP_ResetStructure(MAP_USER);
     } else {

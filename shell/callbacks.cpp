@@ -15,20 +15,6 @@
 #include "shell/shell.h"
 #include "view/events.h"
 
-int SheetHandle(int tab) {
-    const int sheets[MAP_TABS] = {powerdcHandle, poweracHandle, harmonicHandle,
-                                  interHandle,   dipHandle,     flickHandle};
-    return MapIsTab(tab) ? sheets[tab] : -1;
-}
-
-int GetTab(int panel) {
-    if (panel < 0) return -1;
-    for (int tab = 0; tab < MAP_TABS; ++tab) {
-        if (SheetHandle(tab) == panel) return tab;
-    }
-    return -1;
-}
-
 const char* ManualFile(int language) {
     if (language == LANGUAGE_CZECH) return "Orvanta_CZ.pdf";
     if (language == LANGUAGE_CHINESE) return "Orvanta_CH.pdf";

@@ -1,5 +1,104 @@
+// The controls that follow the connected model and its fitted units.
 #include "shell/model_controls.h"
 
-void ShowModelControls() {}
-void SetupHarmonicCount() {}
-void RefreshModLabel() {}
+#include <span>
+
+#include "i18n/text.h"
+#include "map/map.h"
+#include "resources/editor_frame.h"
+#include "resources/pwr_table.h"
+#include "shell/shell.h"
+
+namespace {
+
+struct RingItem {
+    int text;
+    int value;
+};
+
+// The dip/swell trigger input: the 6100/6105 has three trigger modes, the others an input on or off.
+constexpr RingItem kF6100TriggerInputs[] = {
+    {TEXT_DIP_INPUT_FREE_RUN, 0}, {TEXT_DIP_INPUT_ONE_SHOT, 1}, {TEXT_DIP_INPUT_REPETITIVE, 2}};
+constexpr RingItem kOtherTriggerInputs[] = {{TEXT_CHOICE_OFF, 0}, {TEXT_DIP_INPUT_IN3, 1}};
+
+// The harmonic graph's x divisions: one per seven harmonics of a 6003, else one per tenth.
+constexpr int kF6003Harmonics = 63;
+constexpr int kF6003Divisions = 9;
+constexpr int kDivisions = 10;
+
+// A phase is absent when its unit is: phase p holds channels p and p + 3.
+int PhaseAbsent(int ch) {
+    return enabledUnits[ch % (MAP_CHANNELS / 2)] == 0 ? 1 : 0;
+}
+
+void FillRing(int panel, int ring, std::span<const RingItem> items) {
+    const int wanted = static_cast<int>(items.size());
+    int count = 0;
+    GetNumListItems(panel, ring, &count);
+    for (; count < wanted; ++count) InsertListItem(panel, ring, -1, "", count);
+    if (count > wanted) DeleteListItem(panel, ring, wanted, -1);
+    for (int i = 0; i < wanted; ++i) ReplaceListItem(panel, ring, i, GetText(items[i].text), items[i].value);
+}
+
+}  // namespace
+
+int EditorHandle(int resource) {
+    switch (resource) {
+        case EDITHARM:
+            return editharmHandle;
+        case EDITMOD:
+            return editmodHandle;
+        case EDITRAMP:
+            return editrampHandle;
+        case EDITINTER:
+            return editinterHandle;
+        case EDITFLICK:
+            return editflickHandle;
+        default:
+            return -1;
+    }
+}
+
+void DisableControls() {
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
+        const int panel = SheetHandle(tab);
+        if (panel < 0) continue;
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
+            for (int control : {row.check, row.amplitude, row.phase, row.upper, row.lower})
+                SetCtrlAttribute(panel, control, ATTR_DIMMED, PhaseAbsent(ch));
+        }
+        for (int p = 0; p < MAP_CHANNELS / 2; ++p)
+            SetCtrlAttribute(panel, PWR_PHASE_CTRLS[p].power, ATTR_DIMMED, PhaseAbsent(p));
+    }
+    for (const EditorFrame& frame : EDITOR_FRAMES) {
+        const int panel = EditorHandle(frame.panel);
+        if (panel < 0) continue;
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch)
+            SetCtrlAttribute(panel, frame.toggles[ch], ATTR_DIMMED, PhaseAbsent(ch));
+    }
+}
+
+void ShowModelControls() {
+    const int f6100 = model == MODEL_F6100 ? 1 : 0;
+    SetCtrlAttribute(editrampHandle, EDITRAMP_STR_ANGLE, ATTR_VISIBLE, f6100);
+    SetCtrlAttribute(editrampHandle, EDITRAMP_LBL_UNIT_ANGLE, ATTR_VISIBLE, f6100);
+    SetCtrlAttribute(editrampHandle, EDITRAMP_STR_REPETITIONS, ATTR_VISIBLE, f6100);
+    SetCtrlAttribute(editrampHandle, EDITRAMP_RING_REPEAT, ATTR_VISIBLE, 1 - f6100);
+    FillRing(editrampHandle, EDITRAMP_RING_INPUT,
+             f6100 ? std::span<const RingItem>(kF6100TriggerInputs)
+                   : std::span<const RingItem>(kOtherTriggerInputs));
+    // The 6100/6105 is triggered from the dip/swell editor's input, not from the sheet.
+    SetCtrlAttribute(SheetHandle(TAB_DIP_SWELL), PWR_CMD_TRIGGER, ATTR_DIMMED, f6100);
+}
+
+void SetupHarmonicCount() {
+    SetAxisScalingMode(editharmHandle, EDITHARM_GRAPH_HARMONIC, VAL_XAXIS, VAL_MANUAL, 0, harmonic_count);
+    SetCtrlAttribute(editharmHandle, EDITHARM_GRAPH_HARMONIC, ATTR_XDIVISIONS,
+                     harmonic_count == kF6003Harmonics ? kF6003Divisions : kDivisions);
+}
+
+void RefreshModLabel() {
+    ReplaceListItem(editmodHandle, EDITMOD_RING_SHAPE, 0,
+                    GetText(model == MODEL_F6100 ? TEXT_SHAPE_SQUARE : TEXT_CHOICE_OFF), 0);
+}

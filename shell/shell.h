@@ -3,15 +3,7 @@
 #include <span>
 
 #include "platform/ui/userint.h"
-
-// Panel handles, loaded at start-up and kept for the whole run.
-extern int mainHandle;
-extern int editrampHandle, editinterHandle, editmodHandle, editharmHandle, editflickHandle;
-extern int powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle;
-extern int tabCtrl;  // the tab control made from MAIN_CANVAS
-
-// Colours shared by the panels and the drawings (0xRRGGBB).
-extern int backColor, outputColor, buttonBackColor, buttonForeColor, graphColor;
+#include "view/panels.h"  // the panel handles and shared colours this file loads and sets
 
 // The whole program: start-up, event loop, shutdown. Returns the process exit status.
 int OrvantaMain(int argc, char* argv[]);
@@ -23,11 +15,6 @@ void ShutDown();
 
 // The operator's manual for a language code, a file beside the program.
 const char* ManualFile(int language);
-
-// Tab index 0..5 of a tab sheet's panel handle, -1 for any other handle.
-int GetTab(int panel);
-// The panel handle of tab sheet 0..5, -1 for any other index.
-int SheetHandle(int tab);
 
 int QuitCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 int HelpCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);

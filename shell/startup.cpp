@@ -1,8 +1,11 @@
 #include <string>
 
 #include "config/config.h"
+#include "editors/flicker.h"
 #include "editors/harmonic.h"
+#include "editors/interharmonic.h"
 #include "editors/modulation.h"
+#include "editors/ramp.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/easytab.h"
@@ -12,22 +15,36 @@
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
+#include "view/drawing.h"
+#include "view/events.h"
+#include "view/format.h"
+#include "view/lamp.h"
 #include "view/refresh.h"
-
-int mainHandle = -1;
-int editrampHandle = -1, editinterHandle = -1, editmodHandle = -1, editharmHandle = -1, editflickHandle = -1;
-int powerdcHandle = -1, poweracHandle = -1, harmonicHandle = -1, interHandle = -1, dipHandle = -1,
-    flickHandle = -1;
-int tabCtrl = -1;
-int backColor = 0, outputColor = 0, buttonBackColor = 0, buttonForeColor = 0, graphColor = 0;
 
 namespace {
 
-constexpr const char* kUir = "Orvanta.uir";
+constexpr const char* kUir = UIR_FILE;
 constexpr const char* kStateFile = "device.bin";
+
+// Makes a tab sheet the one on show, as if the operator had clicked its tab.
+void selectTab(int tab) {
+    const int sheet = SheetHandle(tab);
+    if (sheet < 0) return;
+    EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheet);
+    ActivateCB(sheet, EVENT_TAB_CHANGED, nullptr, 0, 0);
+}
 
 void installHooks() {
     UirBindCallbacks(ShellCallbacks());
+    SetUnitLabelSink(
+        [](int panel, int control, const std::string& text) { SetCtrlVal(panel, control, text); });
+    SheetEditors editors;
+    editors.harmonic = EditHarmonic;
+    editors.modulation = EditModulation;
+    editors.inter = EditInter;
+    editors.ramp = EditRamp;
+    editors.flick = EditFlick;
+    SetSheetEditors(editors);
     // Loading a parameter file brings the instrument and the screen into line through these.
     MapFileHooks hooks;
     hooks.resetDevice = MAP_ResetDevice;
@@ -37,16 +54,22 @@ void installHooks() {
     InstrumentHooks instrument;
     instrument.delay = Delay;
     instrument.waitCursor = [](int on) { SetWaitCursor(on); };
+    // A tab change switches the outputs off as the operator's OFF button does, screen included.
+    instrument.outputOff = [] { MAP_Event(mainHandle, MAIN_CMD_OUTPUT_OFF); };
     instrument.refresh = MAP_Refresh;
     instrument.dimTab = [](int tab, int dimmed) {
         if (SheetHandle(tab) >= 0)
             EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_DIMMED, dimmed);
     };
-    instrument.connectLed = [](int state) { SetCtrlVal(mainHandle, MAIN_LED_CONNECT, state ? 1 : 0); };
+    instrument.connectLed = [](int state) { BlinkLED(mainHandle, MAIN_LED_CONNECT, LAMP_NO_CHANNEL, state); };
+    instrument.disableControls = DisableControls;
     instrument.setColors = SetColors;
     instrument.showModelControls = ShowModelControls;
     instrument.setupHarmonicCount = SetupHarmonicCount;
+    instrument.refreshModLabel = RefreshModLabel;
+    instrument.selectTab = selectTab;
     SetInstrumentHooks(instrument);
+    SetDrawingSheets(SheetHandle);
 }
 
 void setStartColors() {

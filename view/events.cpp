@@ -1,4 +1,219 @@
+// Operator input on the tab sheets: the typed text becomes a number for the variable behind the
+// control, then one update cycle and one refresh.
 #include "view/events.h"
 
-// The control events come with the tab sheets' own work; until then input changes nothing.
-void MAP_Event(int, int) {}
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "instrument/commands.h"
+#include "instrument/instrument.h"
+#include "map/map.h"
+#include "map/tabs.h"
+#include "platform/ddriver/ddriver.h"
+#include "platform/ui/userint.h"
+#include "resources/pwr_table.h"
+#include "view/flicker_convert.h"
+#include "view/format.h"
+#include "view/panels.h"
+#include "view/refresh.h"
+#include "view/sheet_numbers.h"
+
+namespace {
+
+constexpr int kTextSize = 100;  // what a tab sheet's field holds, with the terminating zero
+constexpr int kPhases = 3;
+constexpr double kChangesPerHertz = 120.0;  // the flicker sheet counts two changes per period
+constexpr double kAskAbove = 0.3;           // amperes: anything smaller is taken as amperes at once
+constexpr int kPrefixBelowField = 30;       // pixels between the field's top and the question's
+
+SheetEditors editors;
+
+// Which editor each sheet's upper and lower channel buttons open.
+struct SheetButtons {
+    void (*SheetEditors::*upper)(int);
+    void (*SheetEditors::*lower)(int);
+};
+constexpr SheetButtons SHEET_BUTTONS[MAP_TABS] = {
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {&SheetEditors::harmonic, &SheetEditors::modulation},
+    {&SheetEditors::inter, nullptr},
+    {&SheetEditors::ramp, nullptr},
+    {&SheetEditors::flick, nullptr},
+};
+
+// The channel row of a tab sheet control, and which of its fields the control is.
+enum class Field { None, Check, Amplitude, Phase, Upper, Lower };
+struct ChannelField {
+    int channel = -1;
+    Field field = Field::None;
+};
+
+ChannelField fieldOf(int control) {
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
+        if (control == row.check) return {ch, Field::Check};
+        if (control == row.amplitude) return {ch, Field::Amplitude};
+        if (control == row.phase) return {ch, Field::Phase};
+        if (control == row.upper) return {ch, Field::Upper};
+        if (control == row.lower) return {ch, Field::Lower};
+    }
+    return {};
+}
+
+// "le" in any case after the first character marks a leading power factor.
+bool saysLeading(const std::string& text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) == 'l' &&
+            std::tolower(static_cast<unsigned char>(text[i + 1])) == 'e')
+            return true;
+    return false;
+}
+
+void setUser(int id, int channel, double value) {
+    MAP_SetVariable(MAP_USER, id, channel, &value);
+}
+
+void setUser(int id, int channel, int value) {
+    MAP_SetVariable(MAP_USER, id, channel, &value);
+}
+
+double userValue(int id, int channel) {
+    double v = 0;
+    MAP_GetVariable(MAP_USER, id, channel, &v);
+    return v;
+}
+
+// The number typed into a string control, as the variable behind it takes it.
+double typedNumber(int panel, int control) {
+    char buffer[kTextSize] = "";
+    GetCtrlVal(panel, control, buffer);
+    std::string text = buffer;
+    double number = GetNumberFromString(text);
+    ApplyUserPrefix(panel, control, &number);
+
+    const int tab = GetTab(panel);
+    if (tab == TAB_FLICKER && control == PWR_STR_FREQ2) number /= kChangesPerHertz;
+
+    const ChannelField f = fieldOf(control);
+    const int phaseVariable = MapIsTab(tab) ? MAP_TAB_BLOCKS[tab].phase : MAP_NO_VARIABLE;
+    if (GetPhaseUnit() == UNIT_COS && phaseVariable != MAP_NO_VARIABLE && f.field == Field::Phase &&
+        f.channel >= kPhases) {
+        const int phase = f.channel - kPhases;
+        number = PowerFactorPhase(number, saysLeading(text), userValue(phaseVariable, phase));
+    }
+    return number;
+}
+
+void storeOnSheet(int tab, int control, double number, int checked) {
+    const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
+    if (control == PWR_STR_FREQ && block.frequency != MAP_NO_VARIABLE) setUser(block.frequency, 0, number);
+    if (control == PWR_STR_FREQ2 && block.frequency2 != MAP_NO_VARIABLE) setUser(block.frequency2, 0, number);
+
+    const ChannelField f = fieldOf(control);
+    switch (f.field) {
+        case Field::Check:
+            setUser(block.on, f.channel, checked);
+            break;
+        case Field::Amplitude:
+            if (tab == TAB_FLICKER) {
+                // The sheet shows the upper amplitude; the map keeps mean amplitude and depth.
+                double amplitude = 0, depth = 0;
+                FLICK_Convert(number, FLICK_UPPER, &amplitude, &depth, f.channel);
+                setUser(VAR_HARM_AMPLITUDE, f.channel, amplitude);
+                setUser(VAR_MOD_DEPTH, f.channel, depth);
+            } else {
+                setUser(block.amplitude, f.channel, number);
+            }
+            break;
+        case Field::Phase:
+            if (block.phase != MAP_NO_VARIABLE) setUser(block.phase, f.channel, number);
+            break;
+        case Field::Upper:
+        case Field::Lower: {
+            const auto editor = f.field == Field::Upper ? SHEET_BUTTONS[tab].upper : SHEET_BUTTONS[tab].lower;
+            if (editor != nullptr && editors.*editor != nullptr) (editors.*editor)(f.channel);
+            break;
+        }
+        case Field::None:
+            break;
+    }
+}
+
+}  // namespace
+
+SheetEditors SetSheetEditors(const SheetEditors& installed) {
+    const SheetEditors before = editors;
+    editors = installed;
+    return before;
+}
+
+void MAP_Event(int panel, int control) {
+    int style = 0;
+    GetCtrlAttribute(panel, control, ATTR_CTRL_STYLE, &style);
+    double number = 0.0;
+    int checked = 0;
+    if (style == CTRL_STRING) number = typedNumber(panel, control);
+    if (style == CTRL_CHECK_BOX) GetCtrlVal(panel, control, &checked);
+
+    const int tab = GetTab(panel);
+    if (panel == mainHandle) {
+        if (control == MAIN_CMD_OUTPUT_ON) setUser(VAR_OUTPUT, 0, 1);
+        if (control == MAIN_CMD_OUTPUT_OFF) setUser(VAR_OUTPUT, 0, 0);
+    } else if (tab == TAB_DIP_SWELL && control == PWR_CMD_TRIGGER) {
+        // The trigger starts what the instrument already holds: nothing to send or show again.
+        if (online) DD_set(instrumentHandle, CMD_DIP_TRIGGER, "");
+        return;
+    } else if (tab >= 0) {
+        storeOnSheet(tab, control, number, checked);
+    }
+    MAP_UpdateDevice();
+    MAP_Refresh(0);
+}
+
+int LoadPrefixQuestion(int panel, int control) {
+    const int question = LoadPanel(0, UIR_FILE, PREFIX);
+    if (question < 0) return question;
+    // The positions add up from the screen to the field: main panel, sheet, field.
+    int left = 0, top = 0;
+    for (const int p : {mainHandle, panel}) {
+        int l = 0, t = 0;
+        GetPanelAttribute(p, ATTR_LEFT, &l);
+        GetPanelAttribute(p, ATTR_TOP, &t);
+        left += l;
+        top += t;
+    }
+    int l = 0, t = 0;
+    GetCtrlAttribute(panel, control, ATTR_LEFT, &l);
+    GetCtrlAttribute(panel, control, ATTR_TOP, &t);
+    SetPanelPos(question, top + t + kPrefixBelowField, left + l);
+    return question;
+}
+
+void ApplyUserPrefix(int panel, int control, double* value) {
+    if (GetTab(panel) < 0 || model == MODEL_F6100 || !(std::fabs(*value) > kAskAbove)) return;
+    const ChannelField f = fieldOf(control);
+    if (f.field != Field::Amplitude || f.channel < kPhases) return;
+    std::string unit;
+    GetCtrlVal(panel, PWR_CHANNEL_CTRLS[f.channel].amplitudeUnit, unit);
+    if (unit.empty() || unit[0] != 'm') return;
+
+    const int question = LoadPrefixQuestion(panel, control);
+    if (question < 0) return;
+    InstallPopup(question);
+    for (;;) {
+        int p = 0, c = 0;
+        if (GetUserEvent(1, &p, &c) != EVENT_COMMIT) break;  // the wait was given up: no change
+        if (p != question) continue;
+        if (c == PREFIX_CMD_MA) {
+            *value *= 0.001;
+            break;
+        }
+        if (c == PREFIX_CMD_A) break;
+        if (c == PREFIX_CMD_LEFT) SetActiveCtrl(question, PREFIX_CMD_MA);
+        if (c == PREFIX_CMD_RIGHT) SetActiveCtrl(question, PREFIX_CMD_A);
+    }
+    RemovePopup(question);
+    DiscardPanel(question);
+}

@@ -1,5 +1,28 @@
 #pragma once
-// The operator's input on the tab sheets, turned into changes of `user`.
+// The operator's input on the tab sheets and the main panel's output buttons, turned into changes
+// of `user`, an update cycle and a refresh.
 
-// Handles one committed control of a tab sheet or of the main panel's output buttons.
+// The editors the tab sheets' channel buttons open, for the channel given. They live above this
+// layer, so the shell installs them; a null one opens nothing.
+struct SheetEditors {
+    void (*harmonic)(int channel) = nullptr;
+    void (*modulation)(int channel) = nullptr;
+    void (*inter)(int channel) = nullptr;
+    void (*ramp)(int channel) = nullptr;
+    void (*flick)(int channel) = nullptr;
+};
+// Installs the editors and returns the ones installed before.
+SheetEditors SetSheetEditors(const SheetEditors& editors);
+
+// Handles one committed control of a tab sheet or of the main panel's output buttons: stores what
+// it says into `user`, opens an editor for an editor button, then runs one update cycle and one
+// refresh. The dip/swell sheet's trigger only sends the trigger, and only while connected.
 void MAP_Event(int panel, int control);
+
+// For a current amplitude typed while the field shows milliamperes, asks the operator whether the
+// number means milliamperes (it is then scaled to amperes) or amperes. No question on a 6100/6105,
+// for a magnitude of 0.3 or less, or for any other field.
+void ApplyUserPrefix(int panel, int control, double* value);
+// The milliampere question for the field `control` of tab sheet `panel`, loaded and placed just
+// below the field, not yet shown; negative when it cannot be loaded. The caller discards it.
+int LoadPrefixQuestion(int panel, int control);

@@ -174,9 +174,14 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             if (phaseUnit == UNIT_DEGREE) {
                 shown = Plain(v, model == MODEL_F6100 ? 3 : 2, UNIT_DEGREE);
             } else {
-                // v is the current's phase minus the voltage's, not reduced modulo 360.
+                // v is the current's phase minus the voltage's; on a 0..360 scale it can lie a turn
+                // away from the angle that says lagging or leading.
+                double difference = std::fmod(v, 360.0);
+                if (difference > 180) difference -= 360;
+                if (difference <= -180) difference += 360;
                 shown = Plain(std::cos(kTwoPi * v / 360.0), 4, phaseUnit);
-                suffix = GetText(v >= 0 && v <= 180 ? TEXT_POWER_FACTOR_LAGGING : TEXT_POWER_FACTOR_LEADING);
+                suffix = GetText(difference >= 0 && difference <= 180 ? TEXT_POWER_FACTOR_LAGGING
+                                                                      : TEXT_POWER_FACTOR_LEADING);
             }
             break;
         }

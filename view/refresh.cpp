@@ -1,5 +1,193 @@
+// The tab sheets rewritten from `device`: values with their units, check boxes, lamps and powers,
+// then the phasors and waveforms.
 #include "view/refresh.h"
 
-// The refresh comes with the tab sheets' own work; until then the sheets keep what the resource
-// shows.
-void MAP_Refresh(int) {}
+#include <string>
+
+#include "map/map.h"
+#include "map/tabs.h"
+#include "platform/ui/easytab.h"
+#include "platform/ui/userint.h"
+#include "resources/pwr_table.h"
+#include "view/drawing.h"
+#include "view/format.h"
+#include "view/lamp.h"
+#include "view/panels.h"
+#include "view/sheet_numbers.h"
+
+namespace {
+
+constexpr int kNone = 0;  // no kind: the sheet has no such field
+constexpr int kPhases = 3;
+
+// How each sheet shows its fields; the variables behind them are MAP_TAB_BLOCKS'.
+struct SheetKinds {
+    int voltage, current;  // amplitude of a voltage channel, of a current channel
+    int frequency2;        // second frequency field
+    int phasePower, totalPower;
+    int upperLamp, lowerLamp;  // state lamps beside the editor buttons
+};
+
+inline constexpr SheetKinds SHEET_KINDS[MAP_TABS] = {
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNone, REFRESH_DC_POWER, REFRESH_DC_TOTAL, kNone, kNone},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNone, REFRESH_AC_POWER, REFRESH_AC_TOTAL, kNone, kNone},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, FORMAT_MOD_FREQUENCY, REFRESH_HARMONIC_POWER, REFRESH_HARMONIC_TOTAL,
+     REFRESH_HARMONIC_LAMP, REFRESH_MOD_LAMP},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, FORMAT_FREQUENCY, REFRESH_INTER_POWER, REFRESH_INTER_TOTAL,
+     REFRESH_INTER_LAMP, kNone},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNone, REFRESH_DIP_POWER, REFRESH_DIP_TOTAL, REFRESH_DIP_LAMP, kNone},
+    // The flicker sheet shows each channel's upper amplitude, and its fluctuation as changes per minute.
+    {FORMAT_FLICKER_PEAK_VOLTAGE, FORMAT_FLICKER_PEAK_CURRENT, FORMAT_FLICKER_RATE, REFRESH_FLICKER_POWER,
+     REFRESH_FLICKER_TOTAL, REFRESH_FLICKER_LAMP, kNone},
+};
+
+double deviceValue(int id, int channel) {
+    double v = 0;
+    MAP_GetVariable(MAP_DEVICE, id, channel, &v);
+    return v;
+}
+
+bool isOn(int id, int channel) {
+    return deviceValue(id, channel) != 0;
+}
+
+int lamp(bool lit) {
+    return lit ? LAMP_RED : LAMP_OFF;
+}
+
+bool anyHarmonicAboveFundamental(int channel) {
+    for (int order = 2; order <= harmonic_count; ++order)
+        if (deviceValue(VAR_HARMONIC + order - 1, channel) > 0) return true;
+    return false;
+}
+
+// The state of a computed lamp, or -1 when `kind` is no such lamp.
+int lampState(int variable, int channel, int kind) {
+    switch (kind) {
+        case REFRESH_CHANNEL_LAMP:
+            // The output lamp of the main panel is a lamp of the output itself.
+            return isOn(VAR_OUTPUT, 0) && (variable == VAR_OUTPUT || isOn(variable, channel)) ? LAMP_GREEN
+                                                                                              : LAMP_OFF;
+        case REFRESH_DIP_LAMP: {
+            double level = deviceValue(VAR_DIP_AMPLITUDE2, channel);
+            if (model != MODEL_F6100)
+                level = MAP_ConvertChange(deviceValue(VAR_DIP_AMPLITUDE, channel), level, 0);
+            return lamp(level != 100.0);
+        }
+        case REFRESH_INTER_LAMP:
+            return lamp(deviceValue(VAR_INTER_AMPLITUDE2, channel) > 0);
+        case REFRESH_HARMONIC_LAMP:
+            return lamp(anyHarmonicAboveFundamental(channel));
+        case REFRESH_MOD_LAMP:
+            return lamp(deviceValue(VAR_MOD_DEPTH, channel) > 0 &&
+                        (isOn(VAR_MOD_SHAPE, channel) || model == MODEL_F6100));
+        case REFRESH_FLICKER_LAMP:
+            return lamp(deviceValue(VAR_MOD_DEPTH, channel) > 0);
+        default:
+            return -1;
+    }
+}
+
+// The sheet whose power `kind` is, with *total set for a total; -1 when `kind` is no power.
+int powerTab(int kind, bool* total) {
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
+        if (SHEET_KINDS[tab].phasePower == kind || SHEET_KINDS[tab].totalPower == kind) {
+            *total = SHEET_KINDS[tab].totalPower == kind;
+            return tab;
+        }
+    }
+    return -1;
+}
+
+void showText(int panel, int control, int unitControl, int kind, const void* value, int channel) {
+    std::string text;
+    int unit = 0, prefix = 0;
+    DoFormat(kind, value, text, &unit, &prefix, MAP_DEVICE, channel);
+    SetCtrlVal(panel, control, text);
+    SetUnit(panel, unitControl, prefix, unit);
+}
+
+void refreshSheet(int tab) {
+    const int panel = SheetHandle(tab);
+    const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
+    const SheetKinds& kinds = SHEET_KINDS[tab];
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
+        const bool voltage = ch < kPhases;
+        MAP_RefreshControl(block.amplitude, ch, voltage ? kinds.voltage : kinds.current, panel, row.amplitude,
+                           row.amplitudeUnit);
+        if (block.phase != MAP_NO_VARIABLE)
+            MAP_RefreshControl(block.phase, ch, voltage ? FORMAT_VOLTAGE_PHASE : FORMAT_CURRENT_PHASE, panel,
+                               row.phase, row.phaseUnit);
+        MAP_RefreshControl(block.on, ch, REFRESH_CHECK_BOX, panel, row.check, -1);
+        MAP_RefreshControl(block.on, ch, REFRESH_CHANNEL_LAMP, panel, row.led, -1);
+        if (kinds.upperLamp != kNone)
+            MAP_RefreshControl(MAP_NO_VARIABLE, ch, kinds.upperLamp, panel, row.upperLed, -1);
+        if (kinds.lowerLamp != kNone)
+            MAP_RefreshControl(MAP_NO_VARIABLE, ch, kinds.lowerLamp, panel, row.lowerLed, -1);
+    }
+    if (block.frequency != MAP_NO_VARIABLE)
+        MAP_RefreshControl(block.frequency, 0, FORMAT_FREQUENCY, panel, PWR_STR_FREQ, PWR_LBL_UNIT_F);
+    if (block.frequency2 != MAP_NO_VARIABLE)
+        MAP_RefreshControl(block.frequency2, 0, kinds.frequency2, panel, PWR_STR_FREQ2, PWR_LBL_UNIT_F2);
+    for (int phase = 0; phase < kPhases; ++phase)
+        MAP_RefreshControl(MAP_NO_VARIABLE, phase, kinds.phasePower, panel, PWR_PHASE_CTRLS[phase].power,
+                           PWR_PHASE_CTRLS[phase].powerUnit);
+    MAP_RefreshControl(MAP_NO_VARIABLE, 0, kinds.totalPower, panel, PWR_STR_POWER, PWR_LBL_UNIT_P);
+    if (tab != TAB_DC) {
+        DrawVectors(tab);
+        DrawWaves(tab);
+    }
+}
+
+}  // namespace
+
+void MAP_RefreshControl(int variable, int channel, int kind, int panel, int control, int unitControl) {
+    int visible = 0;
+    if (GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible) < 0 || visible == 0) return;
+
+    if (kind == REFRESH_CHECK_BOX) {
+        SetCtrlVal(panel, control, isOn(variable, channel) ? 1 : 0);
+        return;
+    }
+    const int state = lampState(variable, channel, kind);
+    if (state >= 0) {
+        BlinkLED(panel, control, channel, state);
+        return;
+    }
+    bool total = false;
+    const int tab = powerTab(kind, &total);
+    if (tab >= 0) {
+        const bool dc = MAP_TAB_BLOCKS[tab].phase == MAP_NO_VARIABLE;
+        const int unit = dc ? UNIT_WATT : GetPowerUnit();
+        const double power = total ? SheetTotalPower(tab, unit) : SheetPhasePower(tab, channel, unit);
+        showText(panel, control, unitControl, dc ? FORMAT_DC_POWER : FORMAT_POWER, &power, channel);
+        return;
+    }
+    if (kind == FORMAT_COUNT) {
+        int count = 0;
+        MAP_GetVariable(MAP_DEVICE, variable, channel, &count);
+        showText(panel, control, unitControl, kind, &count, channel);
+        return;
+    }
+    double value = deviceValue(variable, channel);
+    // A power factor is that of the current against its own phase's voltage.
+    if (kind == FORMAT_CURRENT_PHASE && channel >= kPhases && GetPhaseUnit() == UNIT_COS)
+        value -= deviceValue(variable, channel - kPhases);
+    showText(panel, control, unitControl, kind, &value, channel);
+}
+
+void MAP_Refresh(int all) {
+    int activePanel = -1;
+    EasyTab_GetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, &activePanel);
+    const int focus = GetActiveCtrl(activePanel);
+
+    // The output lamp belongs to no channel: an absent phase 1 must not keep it dark.
+    MAP_RefreshControl(VAR_OUTPUT, LAMP_NO_CHANNEL, REFRESH_CHANNEL_LAMP, mainHandle, MAIN_LED_OUTPUT, -1);
+    for (int tab = 0; tab < MAP_TABS; ++tab)
+        if (all != 0 || SheetHandle(tab) == activePanel) refreshSheet(tab);
+
+    SetBreakOnLibraryErrors(0);
+    SetActiveCtrl(activePanel, focus);
+    SetBreakOnLibraryErrors(1);
+}

@@ -195,6 +195,14 @@ void GraphReplot(Ctrl& c) {
     GraphState& g = *c.graph;
     GraphApply(c);
     ApplyRange(plot->xAxis, g.axis[VAL_XAXIS], g.xGain, g.xOffset);
+    if (g.xDivisions > 0 && g.axis[VAL_XAXIS].mode == VAL_MANUAL) {
+        auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+        ticker->setTickStep(plot->xAxis->range().size() / g.xDivisions);
+        ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+        plot->xAxis->setTicker(ticker);
+    } else if (plot->xAxis->ticker().dynamicCast<QCPAxisTickerFixed>()) {
+        plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+    }
     ApplyRange(plot->yAxis, g.axis[VAL_LEFT_YAXIS], 1.0, 0.0);
     ApplyRange(plot->yAxis2, g.axis[VAL_RIGHT_YAXIS], 1.0, 0.0);
     plot->setViewport(plot->rect());
@@ -224,6 +232,10 @@ int GraphSetAttribute(Ctrl& c, int attribute, double value) {
             if (iv != VAL_LEFT_YAXIS && iv != VAL_RIGHT_YAXIS) return UIE_BAD_ATTRIBUTE;
             g.activeY = iv;
             return UIE_NO_ERROR;
+        case ATTR_XDIVISIONS:
+            if (iv < 0) return UIE_BAD_ATTRIBUTE;
+            g.xDivisions = iv;
+            break;
         case ATTR_XAXIS_GAIN:
         case ATTR_XAXIS_OFFSET:
             if (!std::isfinite(value) || (attribute == ATTR_XAXIS_GAIN && value == 0.0))
@@ -264,6 +276,9 @@ int GraphGetAttribute(Ctrl& c, int attribute, double* value) {
             break;
         case ATTR_XAXIS_GAIN:
             *value = g.xGain;
+            break;
+        case ATTR_XDIVISIONS:
+            *value = g.xDivisions;
             break;
         case ATTR_XAXIS_OFFSET:
             *value = g.xOffset;
@@ -379,6 +394,18 @@ int SetAxisScalingMode(int panel, int control, int axis, int mode, double min, d
         a.max = max;
     }
     if (c->graph->autoRefresh) GraphReplot(*c);
+    return UIE_NO_ERROR;
+}
+
+int GetAxisScalingMode(int panel, int control, int axis, int* mode, double* min, double* max) {
+    if (FindPanel(panel) == nullptr) return UIE_BAD_PANEL;
+    Ctrl* c = FindCtrl(panel, control);
+    if (c == nullptr || c->widget == nullptr) return UIE_BAD_CONTROL;
+    if (c->graph == nullptr || axis < VAL_XAXIS || axis > VAL_RIGHT_YAXIS) return UIE_BAD_ATTRIBUTE;
+    const AxisState& a = c->graph->axis[axis];
+    if (mode != nullptr) *mode = a.mode;
+    if (min != nullptr) *min = a.min;
+    if (max != nullptr) *max = a.max;
     return UIE_NO_ERROR;
 }
 

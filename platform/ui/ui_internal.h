@@ -42,6 +42,7 @@ struct GraphState {
     bool autoRefresh = true;
     int activeY = VAL_LEFT_YAXIS;
     double xGain = 1.0, xOffset = 0.0;
+    int xDivisions = 0;  // 0: QCustomPlot places the x ticks
     int gridColor = 0x4A5058;
     int plotBg = 0x1F2329;
     bool xGrid = true, yGrid = true;

@@ -222,6 +222,7 @@ enum UiAttribute {
     ATTR_NUM_PLOTS = 2035,     // read only
     ATTR_IMAGE_FILE = 2036,    // picture: the file shown, "" for none
     ATTR_SHORTCUT_KEY = 2037,  // a virtual key or character that commits the button
+    ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
 };
 
 enum UiCtrlStyle {
@@ -308,6 +309,8 @@ int PlotPoint(int panel, int control, double x, double y, int pointStyle, int co
 int DeleteGraphPlot(int panel, int control, int plot, int refresh);  // plot -1: every plot
 int RefreshGraph(int panel, int control);
 int SetAxisScalingMode(int panel, int control, int axis, int mode, double min, double max);
+// The range last set for the axis (any pointer may be null).
+int GetAxisScalingMode(int panel, int control, int axis, int* mode, double* min, double* max);
 
 // ---- Canvases ------------------------------------------------------------------------------
 struct UiPoint {

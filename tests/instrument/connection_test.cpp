@@ -1,6 +1,7 @@
 // Connecting, identifying the model, the synchronisation modes and disconnecting.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_fixture.h"
@@ -244,6 +245,40 @@ TEST_F(Connection, AFullReadShowsItsProgressAndTheWaitCursor) {
     ASSERT_FALSE(percent.empty());
     EXPECT_TRUE(std::is_sorted(percent.begin(), percent.begin() + MAP_LAST_ID + 1));
     EXPECT_EQ(percent[MAP_LAST_ID], 99);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> labelModels;                    // `model` at each relabelling of modulation shape 0
+std::vector<std::pair<int, int>> dcSheetEvents;  // (tab, dimmed)
+
+TEST_F(Connection, EveryIdentificationRelabelsTheModulationAndOnlyA6100LeavesTheDcSheetDimmed) {
+    labelModels.clear();
+    dcSheetEvents.clear();
+    InstrumentHooks hooks = SetInstrumentHooks({});
+    hooks.refreshModLabel = [] { labelModels.push_back(model); };
+    hooks.dimTab = [](int tab, int dimmed) { dcSheetEvents.emplace_back(tab, dimmed); };
+    SetInstrumentHooks(hooks);
+
+    connect("F6100");
+    EXPECT_EQ(labelModels, (std::vector<int>{MODEL_NONE, MODEL_F6100}));  // the close first, then the model
+    EXPECT_EQ(dcSheetEvents, (std::vector<std::pair<int, int>>{{TAB_DC, 1}}));
+
+    labelModels.clear();
+    dcSheetEvents.clear();
+    connect("Q417");
+    EXPECT_EQ(labelModels, (std::vector<int>{MODEL_NONE, MODEL_Q417}));
+    EXPECT_EQ(dcSheetEvents, (std::vector<std::pair<int, int>>{{TAB_DC, 0}}));
+
+    dcSheetEvents.clear();
+    connect("F6003");
+    EXPECT_EQ(dcSheetEvents, (std::vector<std::pair<int, int>>{{TAB_DC, 0}}));
+
+    labelModels.clear();
+    CloseInterface();
+    EXPECT_EQ(labelModels, (std::vector<int>{MODEL_F6003}));
 }
 
 }  // namespace

@@ -41,6 +41,22 @@ TEST_F(UiFixture, GraphHoldsThePlotsDrawn) {
     EXPECT_TRUE(UiTest_Plots(main_, M_GRAPH).empty());
 }
 
+TEST_F(UiFixture, ManualXRangeAndDivisionsReadBack) {
+    EXPECT_EQ(SetAxisScalingMode(main_, M_GRAPH, VAL_XAXIS, VAL_MANUAL, 0, 63), 0);
+    EXPECT_EQ(SetCtrlAttribute(main_, M_GRAPH, ATTR_XDIVISIONS, 9), 0);
+    EXPECT_LT(SetCtrlAttribute(main_, M_GRAPH, ATTR_XDIVISIONS, -1), 0);
+    int mode = -1, divisions = -1;
+    double min = -1, max = -1;
+    EXPECT_EQ(GetAxisScalingMode(main_, M_GRAPH, VAL_XAXIS, &mode, &min, &max), 0);
+    GetCtrlAttribute(main_, M_GRAPH, ATTR_XDIVISIONS, &divisions);
+    EXPECT_EQ(mode, VAL_MANUAL);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 63);
+    EXPECT_EQ(divisions, 9);
+    EXPECT_LT(GetAxisScalingMode(main_, M_GRAPH, 3, &mode, &min, &max), 0);
+    EXPECT_LT(GetAxisScalingMode(main_, M_CANVAS, VAL_XAXIS, &mode, &min, &max), 0);
+}
+
 TEST_F(UiFixture, WithoutAutoRefreshPlotsShowOnlyAfterRefresh) {
     const float bars[] = {0, 100, 3, 0.5f};
     SetCtrlAttribute(main_, M_GRAPH, ATTR_REFRESH_GRAPH, 0);

@@ -111,6 +111,10 @@ TEST_F(Format, EveryKindAtItsBoundaries) {
         {MODEL_Q417, FORMAT_CURRENT_PHASE, -0.5, 3, "1.0000LE", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, -30, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, 300, 3, "0.5000LE", UNIT_COS, 0, UNIT_COS},
+        // A turn away on the 0..360 scale: U at 300, I at 0 is a current 60 degrees behind.
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -300, 3, "0.5000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -180, 3, "-1.0000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 330, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
         // Frequencies: above 500 Hz two decimals; the 6100/6105 fixed.
         {MODEL_Q417, FORMAT_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
         {MODEL_Q417, FORMAT_FREQUENCY, 500.5, 0, "500.50", UNIT_HERTZ, 0},
