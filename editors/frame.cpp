@@ -1,2 +1,277 @@
-// The editors' shared frame (frame.h); empty until the first editor's work lands.
 #include "editors/frame.h"
+
+#include <array>
+#include <cstddef>
+
+#include "instrument/instrument.h"
+#include "map/map.h"
+#include "platform/ui/userint.h"
+#include "view/refresh.h"
+
+int selectedHarmChannel = 0, selectedModChannel = 0, selectedRampChannel = 0, selectedInterChannel = 0,
+    selectedFlickChannel = 0;
+
+namespace {
+
+EditorHooks hooks;
+
+// A channel joining the harmonic group takes every harmonic amplitude and phase of the lead; ids
+// beyond harmonic_count are skipped by the map.
+constexpr std::size_t kHarmonicJoinCount = 2 * static_cast<std::size_t>(MAP_HARMONICS);
+constexpr std::array<int, kHarmonicJoinCount> kHarmonicJoin = [] {
+    std::array<int, kHarmonicJoinCount> ids{};
+    for (std::size_t k = 0; k < MAP_HARMONICS; ++k) {
+        ids[2 * k] = VAR_HARMONIC + static_cast<int>(k);
+        ids[2 * k + 1] = VAR_HARMONIC_PHASE + static_cast<int>(k);
+    }
+    return ids;
+}();
+constexpr int kModulationJoin[] = {VAR_MOD_SHAPE, VAR_MOD_DEPTH, VAR_MOD_DUTY};
+constexpr int kRampJoin[] = {VAR_DIP_AMPLITUDE, VAR_DIP_AMPLITUDE2, VAR_DIP_ANGLE};
+constexpr int kInterJoin[] = {VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2};
+// While the flicker sheet is active the harmonic block of `user` holds its contents.
+constexpr int kFlickerJoin[] = {VAR_HARM_AMPLITUDE, VAR_MOD_DEPTH};
+
+const EditorRules kRules[EDITOR_COUNT] = {
+    {&EDITOR_FRAMES[EDITOR_HARMONIC], TAB_HARMONIC, VAR_HARM_GROUP, &selectedHarmChannel, false,
+     kHarmonicJoin},
+    {&EDITOR_FRAMES[EDITOR_MODULATION], TAB_HARMONIC, VAR_MOD_GROUP, &selectedModChannel, false,
+     kModulationJoin},
+    {&EDITOR_FRAMES[EDITOR_RAMP], TAB_DIP_SWELL, VAR_DIP_GROUP, &selectedRampChannel, true, kRampJoin},
+    {&EDITOR_FRAMES[EDITOR_INTER], TAB_INTERHARMONIC, VAR_INTER_GROUP, &selectedInterChannel, true,
+     kInterJoin},
+    {&EDITOR_FRAMES[EDITOR_FLICKER], TAB_FLICKER, VAR_HARM_GROUP, &selectedFlickChannel, true, kFlickerJoin},
+};
+
+static_assert(EDITOR_FRAMES[EDITOR_HARMONIC].panel == EDITHARM &&
+                  EDITOR_FRAMES[EDITOR_MODULATION].panel == EDITMOD &&
+                  EDITOR_FRAMES[EDITOR_RAMP].panel == EDITRAMP &&
+                  EDITOR_FRAMES[EDITOR_INTER].panel == EDITINTER &&
+                  EDITOR_FRAMES[EDITOR_FLICKER].panel == EDITFLICK,
+              "EditorId follows EDITOR_FRAMES");
+
+bool validEditor(int editor) {
+    return editor >= 0 && editor < EDITOR_COUNT;
+}
+bool validChannel(int channel) {
+    return channel >= 0 && channel < MAP_CHANNELS;
+}
+bool isVoltage(int channel) {
+    return channel < 3;
+}
+
+int colorOr(const int* color, int fallback) {
+    return color != nullptr ? *color : fallback;
+}
+
+void setLead(int editor, int channel, int lead) {
+    MAP_SetVariable(MAP_USER, kRules[editor].groupVariable, channel, &lead);
+}
+
+// The lead leaves its group: the lowest remaining member leads the others.
+void passLead(int editor, int lead) {
+    int next = -1;
+    for (int c = 0; c < MAP_CHANNELS; ++c) {
+        if (c == lead || FRAME_Lead(editor, c) != lead) continue;
+        if (next < 0) next = c;
+        setLead(editor, c, next);
+    }
+}
+
+bool leadsOthers(int editor, int channel) {
+    for (int c = 0; c < MAP_CHANNELS; ++c)
+        if (c != channel && FRAME_Lead(editor, c) == channel) return true;
+    return false;
+}
+
+void copyChannel(int variable, int from, int to) {
+    if (MAP_IsIntVariable(variable)) {
+        int v = 0;
+        if (MAP_GetVariable(MAP_USER, variable, from, &v) != 0) MAP_SetVariable(MAP_USER, variable, to, &v);
+    } else {
+        double v = 0;
+        if (MAP_GetVariable(MAP_USER, variable, from, &v) != 0) MAP_SetVariable(MAP_USER, variable, to, &v);
+    }
+}
+
+// Group-edit mode: the click has already switched the channel's toggle.
+void editGroup(int editor, int channel) {
+    const EditorRules& rules = kRules[editor];
+    const int panel = EditorPanel(editor);
+    const int lead = *rules.selected;
+    int on = 0;
+    GetCtrlVal(panel, rules.frame->toggles[channel], &on);
+    if (rules.sameKindOnly && isVoltage(channel) != isVoltage(lead)) {
+        // A channel of the other kind may leave a group but never join one.
+        if (on) {
+            SetCtrlVal(panel, rules.frame->toggles[channel], 0);
+        } else {
+            setLead(editor, channel, channel);
+        }
+        return;
+    }
+    if (on) {
+        // A lead that joins another group first hands its own group to its lowest member, so that no
+        // channel is left pointing at a lead that is no longer one.
+        if (leadsOthers(editor, channel)) passLead(editor, channel);
+        setLead(editor, channel, lead);
+        for (int variable : rules.joinVariables) copyChannel(variable, lead, channel);
+    } else if (channel == lead) {
+        passLead(editor, lead);
+    } else {
+        setLead(editor, channel, channel);
+    }
+}
+
+// The toggles show the edited group: its members pressed with white labels.
+void showGroup(int editor) {
+    const EditorRules& rules = kRules[editor];
+    const int panel = EditorPanel(editor);
+    for (int c = 0; c < MAP_CHANNELS; ++c) SetCtrlVal(panel, rules.frame->toggles[c], 0);
+    for (int c = 0; c < MAP_CHANNELS; ++c) {
+        const bool member = FRAME_Lead(editor, c) == *rules.selected;
+        if (member) SetCtrlVal(panel, rules.frame->toggles[c], 1);
+        SetCtrlAttribute(panel, rules.frame->toggles[c], ATTR_LABEL_COLOR,
+                         member ? MakeColor(255, 255, 255) : EditorLabelColor());
+    }
+}
+
+void endGroupEdit(int editor) {
+    SetCtrlVal(EditorPanel(editor), kRules[editor].frame->group, 0);
+    SetMouseCursor(VAL_DEFAULT_CURSOR);
+}
+
+void select(int editor, int channel, const EditorActions& actions) {
+    if (actions.select != nullptr) {
+        actions.select(channel);
+    } else {
+        FRAME_SelectChannel(editor, channel);
+    }
+}
+
+}  // namespace
+
+EditorHooks SetEditorHooks(const EditorHooks& installed) {
+    const EditorHooks before = hooks;
+    hooks = installed;
+    return before;
+}
+
+int EditorPanel(int editor) {
+    if (!validEditor(editor) || hooks.panels[editor] == nullptr) return -1;
+    return *hooks.panels[editor];
+}
+
+int EditorLabelColor() {
+    return colorOr(hooks.labelColor, VAL_BLACK);
+}
+int EditorLampOffColor() {
+    return colorOr(hooks.lampOffColor, VAL_LT_GRAY);
+}
+int EditorGraphColor() {
+    return colorOr(hooks.graphColor, VAL_WHITE);
+}
+
+const EditorRules& EditorRulesOf(int editor) {
+    return kRules[validEditor(editor) ? editor : EDITOR_HARMONIC];
+}
+
+int FRAME_Lead(int editor, int channel) {
+    if (!validEditor(editor) || !validChannel(channel)) return channel;
+    int lead = channel;
+    MAP_GetVariable(MAP_USER, kRules[editor].groupVariable, channel, &lead);
+    return validChannel(lead) ? lead : channel;
+}
+
+int FRAME_Selected(int editor) {
+    return validEditor(editor) ? *kRules[editor].selected : 0;
+}
+
+void FRAME_SelectChannel(int editor, int channel) {
+    if (!validEditor(editor) || !validChannel(channel)) return;
+    const EditorRules& rules = kRules[editor];
+    int groupEdit = 0;
+    GetCtrlVal(EditorPanel(editor), rules.frame->group, &groupEdit);
+    if (groupEdit) {
+        editGroup(editor, channel);
+        endGroupEdit(editor);
+    } else {
+        *rules.selected = FRAME_Lead(editor, channel);
+    }
+    showGroup(editor);
+}
+
+void FRAME_Write(int editor, int variable, double* value) {
+    if (!validEditor(editor)) return;
+    const int lead = *kRules[editor].selected;
+    for (int c = 0; c < MAP_CHANNELS; ++c) {
+        if (FRAME_Lead(editor, c) != lead) continue;
+        double v = *value;
+        MAP_SetVariable(MAP_USER, variable, c, &v);
+        if (c == lead) *value = v;
+    }
+}
+
+void FRAME_Write(int editor, int variable, int* value) {
+    if (!validEditor(editor)) return;
+    const int lead = *kRules[editor].selected;
+    for (int c = 0; c < MAP_CHANNELS; ++c) {
+        if (FRAME_Lead(editor, c) != lead) continue;
+        int v = *value;
+        MAP_SetVariable(MAP_USER, variable, c, &v);
+        if (c == lead) *value = v;
+    }
+}
+
+void FRAME_Open(int editor, int channel, const EditorActions& actions) {
+    if (!validEditor(editor)) return;
+    endGroupEdit(editor);
+    select(editor, channel, actions);
+    DisplayPanel(EditorPanel(editor));
+}
+
+int FRAME_Commit(int editor, int control, const EditorActions& actions) {
+    if (!validEditor(editor)) return 0;
+    const EditorFrame& frame = *kRules[editor].frame;
+    const int panel = EditorPanel(editor);
+    for (int c = 0; c < MAP_CHANNELS; ++c) {
+        if (control == frame.toggles[c]) {
+            select(editor, c, actions);
+            return 1;
+        }
+    }
+    if (control == frame.group) {
+        int on = 0;
+        GetCtrlVal(panel, frame.group, &on);
+        SetMouseCursor(on ? VAL_GROUP_CURSOR : VAL_DEFAULT_CURSOR);
+    } else if (control == frame.reset) {
+        if (actions.reset != nullptr) actions.reset();
+    } else if (control == frame.ok) {
+        SetMouseCursor(VAL_DEFAULT_CURSOR);
+        if (actions.beforeUpdate != nullptr) actions.beforeUpdate();
+        MAP_UpdateDevice();
+        if (actions.accepted != nullptr && actions.accepted() == 0) return 1;
+        HidePanel(panel);
+        MAP_Refresh(0);
+    } else if (control == frame.cancel) {
+        SetMouseCursor(VAL_DEFAULT_CURSOR);
+        MAP_Copy(MAP_DEVICE, MAP_USER);
+        HidePanel(panel);
+        MAP_Refresh(0);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+void HideSheetEditors(int tab) {
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor) {
+        if (kRules[editor].tab != tab) continue;
+        const int panel = EditorPanel(editor);
+        int shown = 0;
+        GetPanelAttribute(panel, ATTR_VISIBLE, &shown);
+        if (!shown) continue;
+        endGroupEdit(editor);
+        HidePanel(panel);
+    }
+}

@@ -1,5 +1,85 @@
 #pragma once
-// The frame every editor shares, written once: the six channel toggles, the group toggle and
-// group-edit mode, selecting a channel by its group lead, and Reset, OK and Cancel ("OK" runs the
-// update cycle and refreshes the tab sheet, "Cancel" puts `device` back over `user`). Each editor
-// adds only its own fields and drawing. Empty until the first editor's work lands.
+// The frame every editor shares, written once: the six channel toggles, the group toggle and its
+// one-click group-edit mode, selecting a channel by its group lead, and Reset, OK and Cancel ("OK"
+// runs the update cycle, hides the editor and refreshes the tab sheet; "Cancel" puts `device` back
+// over `user`). Each editor adds only its own fields and drawing.
+#include <span>
+
+#include "resources/editor_frame.h"
+
+// The editors, in the order of EDITOR_FRAMES.
+enum EditorId : int {
+    EDITOR_HARMONIC = 0,
+    EDITOR_MODULATION = 1,
+    EDITOR_RAMP = 2,
+    EDITOR_INTER = 3,
+    EDITOR_FLICKER = 4,
+    EDITOR_COUNT = 5,
+};
+
+// What the shell hands the editors at start-up: where it keeps the loaded panels (EditorId order)
+// and the colours it reads from the tab sheets. Pointers, so that a later change is seen.
+struct EditorHooks {
+    const int* panels[EDITOR_COUNT] = {};
+    const int* labelColor = nullptr;    // label of a toggle outside the edited group
+    const int* lampOffColor = nullptr;  // a lamp in its off state
+    const int* graphColor = nullptr;    // the curves of the editors' graphs
+};
+// Installs the hooks and returns the ones installed before.
+EditorHooks SetEditorHooks(const EditorHooks& hooks);
+
+// Handle of an editor's panel, -1 before it is loaded.
+int EditorPanel(int editor);
+// The colours of EditorHooks, with a fallback while none is installed.
+int EditorLabelColor();
+int EditorLampOffColor();
+int EditorGraphColor();
+
+// How an editor groups its channels.
+struct EditorRules {
+    const EditorFrame* frame;  // the panel's frame controls
+    int tab;                   // the tab sheet that opens the editor (MapTab)
+    int groupVariable;         // per channel: the lead of the channel's group
+    int* selected;             // the edited channel
+    bool sameKindOnly;         // voltage and current channels never share a group
+    // Copied from the lead to a channel that joins its group.
+    std::span<const int> joinVariables;
+};
+const EditorRules& EditorRulesOf(int editor);
+
+// The lead of a channel's group for this editor. A stored lead outside 0..5 counts as the channel
+// itself, for every group variable.
+int FRAME_Lead(int editor, int channel);
+
+// The edited channel of each editor, always a group lead (0..5).
+extern int selectedHarmChannel, selectedModChannel, selectedRampChannel, selectedInterChannel,
+    selectedFlickChannel;
+int FRAME_Selected(int editor);
+
+// A click on the toggle of `channel` (0..5; anything else is ignored): in group-edit mode the channel
+// joins or leaves the edited group, otherwise its group lead becomes the edited channel. Group-edit
+// mode then ends, and the toggles show the edited group.
+void FRAME_SelectChannel(int editor, int channel);
+
+// Writes a value to every member of the edited group through the limit check; *value holds what
+// was stored for the lead.
+void FRAME_Write(int editor, int variable, double* value);
+void FRAME_Write(int editor, int variable, int* value);
+
+// What an editor adds to the frame's buttons. A null member does nothing (select: the frame's own
+// selection alone).
+struct EditorActions {
+    void (*select)(int channel) = nullptr;  // a channel toggle was clicked
+    void (*reset)() = nullptr;              // "Reset to default"
+    void (*beforeUpdate)() = nullptr;       // OK, before the update cycle
+    int (*accepted)() = nullptr;            // OK, after the update cycle: 0 keeps the editor open
+};
+
+// Opens an editor for a channel: group-edit mode off, the channel selected, the panel shown.
+void FRAME_Open(int editor, int channel, const EditorActions& actions);
+// A commit on one of the frame's controls. 1 when the control belongs to the frame.
+int FRAME_Commit(int editor, int control, const EditorActions& actions);
+
+// Hides the editors opened from tab sheet `tab`: an editor left open across a tab change would
+// write into the part of `user` that then holds another sheet's contents.
+void HideSheetEditors(int tab);

@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "editors/flicker.h"
+#include "editors/frame.h"
 #include "editors/harmonic.h"
 #include "editors/interharmonic.h"
 #include "editors/modulation.h"
@@ -42,6 +43,7 @@ int ActivateCB(int panel, int event, void*, int, int) {
     if (event != EVENT_TAB_CHANGED) return 0;
     const int tab = GetTab(panel);
     if (!MapIsTab(tab) || tab == activeTab) return 0;  // the sheet being left, or no sheet at all
+    HideSheetEditors(activeTab);
     // The harmonic and flicker sheets share one stretch of `user`: park the old sheet's contents
     // before the new sheet's contents are brought in.
     if (activeTab == TAB_HARMONIC) SWAP_Copy(SWAP_USER_TO_HARMONIC);

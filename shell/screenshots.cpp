@@ -6,8 +6,12 @@
 #include <string>
 
 #include "config/config.h"
+#include "editors/editor_numbers.h"
+#include "editors/harmonic.h"
+#include "editors/modulation.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
+#include "map/map_ids.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
 #include "resources/orvanta_uir.h"
@@ -19,6 +23,45 @@
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The harmonic sheet's two editors with something to show: U1 to U3 linked with a rich spectrum and
+// its 7th harmonic selected, and a rectangular modulation of the same three channels.
+void fillHarmonicEditors() {
+    for (int c = 0; c < MAP_CHANNELS; ++c) {
+        const int lead = c < 3 ? 0 : c;
+        user.harm.group[c] = lead;
+        user.modGroup[c] = lead;
+    }
+    const struct {
+        int n;
+        double amplitude, phase;
+    } spectrum[] = {{3, 22.0, 30.0}, {5, 14.0, 180.0}, {7, 9.5, 90.0},   {9, 6.0, 270.0},
+                    {11, 4.5, 0.0},  {13, 3.0, 45.0},  {17, 2.0, 120.0}, {19, 1.5, 300.0}};
+    for (int c = 0; c < 3; ++c) {
+        for (const auto& h : spectrum) {
+            user.harmonic[h.n - 1][c] = h.amplitude;
+            user.harmonicPhase[h.n - 1][c] = h.phase;
+        }
+        user.modShape[c] = MOD_SHAPE_RECTANGLE;
+        user.modDepth[c] = 20.0;
+        user.modDuty[c] = 30.0;
+    }
+    user.harm.frequency = 50.0;
+    user.modFrequency = 8.8;
+}
+
+// Opened as the operator would, in the current language.
+void showHarmonicEditors() {
+    EditHarmonic(0);
+    HarmonicCB(editharmHandle, EDITHARM_GRAPH_HARMONIC, EVENT_GOT_FOCUS, nullptr, 0, 0);
+    SetCtrlIndex(editharmHandle, EDITHARM_LST_HARMONIC, 6);
+    SelectHarmonic(7);
+    EditModulation(0);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
@@ -39,6 +82,7 @@ int main(int argc, char* argv[]) {
     for (const char* preset : {"000_Mains 230 V.pst", "001_Harmonics THD 5 %.pst", "007_Síť 50 Hz.pst",
                                "012_电网 220 V.pst", "042_Flicker Pst 1.0.pst"})
         MAP_SaveFile(preset);
+    fillHarmonicEditors();
 
     const struct {
         int code;
@@ -73,7 +117,10 @@ int main(int argc, char* argv[]) {
                        {editrampHandle, "edit_dip_swell"},
                        {editinterHandle, "edit_interharmonic"},
                        {editflickHandle, "edit_flicker"}};
+        showHarmonicEditors();
         for (const auto& editor : editors) save(editor.handle, editor.name);
+        HidePanel(editharmHandle);
+        HidePanel(editmodHandle);
         // The message dialogs over the main panel, as the operator meets them, with the longest
         // texts they carry.
         const struct {

@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "editors/flicker.h"
+#include "editors/frame.h"
 #include "editors/harmonic.h"
 #include "editors/interharmonic.h"
 #include "editors/modulation.h"
@@ -51,6 +52,10 @@ void installHooks() {
     hooks.updateDevice = MAP_UpdateDevice;
     hooks.refresh = MAP_Refresh;
     MAP_SetFileHooks(hooks);
+    SetEditorHooks({{&editharmHandle, &editmodHandle, &editrampHandle, &editinterHandle, &editflickHandle},
+                    &buttonForeColor,
+                    &buttonBackColor,
+                    &graphColor});
     InstrumentHooks instrument;
     instrument.delay = Delay;
     instrument.waitCursor = [](int on) { SetWaitCursor(on); };

@@ -80,12 +80,13 @@ TEST_F(Show, DepthAndAmplitudeFollowTheSheetOnShow) {
     showTab(TAB_FLICKER);
     setUser(VAR_HARM_AMPLITUDE, 0, 100.0);
     setUser(VAR_MOD_DEPTH, 0, 10.0);
+    const std::string modulationDepth = UiTest_Text(editmodHandle, EDITMOD_STR_DEPTH);
     MAP_Show(MAP_USER, VAR_HARM_AMPLITUDE, 0);
     MAP_Show(MAP_USER, VAR_MOD_DEPTH, 0);
     EXPECT_EQ(UiTest_Text(editflickHandle, EDITFLICK_STR_AMPLITUDE), "110.000");
     EXPECT_EQ(UiTest_Text(editflickHandle, EDITFLICK_LBL_UNIT_AMPLITUDE1), "V");
     EXPECT_EQ(UiTest_Text(editflickHandle, EDITFLICK_STR_DEPTH), "18.182");
-    EXPECT_EQ(UiTest_Text(editmodHandle, EDITMOD_STR_DEPTH), "");
+    EXPECT_EQ(UiTest_Text(editmodHandle, EDITMOD_STR_DEPTH), modulationDepth);  // not its sheet
 
     showTab(TAB_HARMONIC);
     setUser(VAR_MOD_DEPTH, 0, 12.0);

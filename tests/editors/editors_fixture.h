@@ -1,0 +1,110 @@
+#pragma once
+// The program started headless in a folder of its own, a simulated calibrator on the driver's
+// in-process bench, and the operator's messages captured. Every test starts offline with the
+// defaults, the first tab sheet active and no editor open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+#include "editors/frame.h"
+#include "i18n/message.h"
+#include "instrument/instrument.h"
+#include "map/map.h"
+#include "platform/ddriver/settings.h"
+#include "platform/ui/uitest.h"
+#include "resources/orvanta_uir.h"
+#include "shell/shell.h"
+#include "sim/instrument.h"
+
+namespace edtest {
+
+inline constexpr int kAddress = 7;
+inline std::vector<int> messages;
+
+class Editors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiTest_Reset();
+        ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
+        sim::ResetBench();
+        previous_ = std::filesystem::current_path();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orvanta_editors_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+        model = MODEL_NONE;
+        online = 0;
+        activeTab = TAB_DC;
+        for (int* selected : {&selectedHarmChannel, &selectedModChannel, &selectedRampChannel,
+                              &selectedInterChannel, &selectedFlickChannel})
+            *selected = 0;
+        // A language stored as by an earlier run, so that start-up does not ask for one.
+        config = ConfigDefaults();
+        config.language = LANGUAGE_ENGLISH;
+        SaveConfig();
+        char arg0[] = "orvanta";
+        char* argv[] = {arg0, nullptr};
+        ASSERT_EQ(StartUp(1, argv), 1);
+        messages.clear();
+        oldSink_ = SetMessageSink([](int id, const std::string&) { messages.push_back(id); });
+    }
+    void TearDown() override {
+        CloseInterface();
+        SetMessageSink(oldSink_);
+        ddriver::UseSettingsText(std::nullopt);
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+        harmonic_count = MAP_HARMONICS;
+        model = MODEL_NONE;
+    }
+
+    // Connects over GPIB to a fresh simulated calibrator ("Q417", "F6003", "F6100", "F6105"), keeping
+    // the program's settings, then forgets the traffic so far.
+    void connect(const std::string& simModel) {
+        sim::PlaceOnBench(kAddress, simModel);
+        ASSERT_EQ(OpenInterface(INTERFACE_GPIB, std::to_string(kAddress).c_str(), SYNC_PC), 1);
+        sim::Bench(kAddress).clearLog();
+    }
+    static sim::Instrument& instrument() { return sim::Bench(kAddress); }
+    static std::vector<std::string> traffic() { return sim::Bench(kAddress).log(); }
+
+    static int userInt(int id, int ch) {
+        int v = 0;
+        MAP_GetVariable(MAP_USER, id, ch, &v);
+        return v;
+    }
+    static double userDouble(int id, int ch) {
+        double v = 0;
+        MAP_GetVariable(MAP_USER, id, ch, &v);
+        return v;
+    }
+    static void setUser(int id, int ch, int v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
+    static void setUser(int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
+
+    // The toggles of an editor that show pressed, as channel indexes.
+    static std::vector<int> pressed(int editor) {
+        std::vector<int> on;
+        for (int c = 0; c < MAP_CHANNELS; ++c) {
+            int v = 0;
+            GetCtrlVal(EditorPanel(editor), EditorRulesOf(editor).frame->toggles[c], &v);
+            if (v) on.push_back(c);
+        }
+        return on;
+    }
+    static bool visible(int editor) {
+        int v = 0;
+        GetPanelAttribute(EditorPanel(editor), ATTR_VISIBLE, &v);
+        return v != 0;
+    }
+
+private:
+    std::filesystem::path previous_, dir_;
+    MessageSink oldSink_ = nullptr;
+};
+
+}  // namespace edtest

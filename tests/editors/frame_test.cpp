@@ -1,0 +1,212 @@
+// The frame the five editors share, one scenario run over every editor panel.
+#include <cstring>
+
+#include "editors/harmonic.h"
+#include "editors/modulation.h"
+#include "editors_fixture.h"
+#include "platform/ui/easytab.h"
+
+namespace {
+
+using edtest::Editors;
+using Channels = std::vector<int>;
+
+// Each editor as the tab sheet opens it. The dip/swell, interharmonic and flicker editors have the
+// frame alone so far.
+struct EditorCase {
+    int editor;
+    const char* name;
+    void (*open)(int channel);
+};
+const EditorCase kEditors[] = {
+    {EDITOR_HARMONIC, "harmonic", EditHarmonic},
+    {EDITOR_MODULATION, "modulation", EditModulation},
+    {EDITOR_RAMP, "dip/swell", [](int ch) { FRAME_Open(EDITOR_RAMP, ch, {}); }},
+    {EDITOR_INTER, "interharmonic", [](int ch) { FRAME_Open(EDITOR_INTER, ch, {}); }},
+    {EDITOR_FLICKER, "flicker", [](int ch) { FRAME_Open(EDITOR_FLICKER, ch, {}); }},
+};
+
+class Frame : public Editors {
+protected:
+    // Each editor edits the block of its own sheet; the defaults there, every channel alone.
+    static void toSheet(const EditorCase& e) {
+        UiTest_ClickTab(mainHandle, tabCtrl, EditorRulesOf(e.editor).tab);
+        MAP_ResetStructure(MAP_USER);
+        for (int c = 0; c < MAP_CHANNELS; ++c) setUser(EditorRulesOf(e.editor).groupVariable, c, c);
+        MAP_UpdateDevice();
+    }
+    static void open(const EditorCase& e, int channel) { e.open(channel); }
+    static int panel(const EditorCase& e) { return EditorPanel(e.editor); }
+    static const EditorFrame& frame(const EditorCase& e) { return *EditorRulesOf(e.editor).frame; }
+    // A click on a channel toggle in group-edit mode.
+    void groupClick(const EditorCase& e, int channel) {
+        ASSERT_EQ(UiTest_Click(panel(e), frame(e).group), 0);
+        EXPECT_EQ(UiTest_CursorShape(), VAL_GROUP_CURSOR);
+        ASSERT_EQ(UiTest_Click(panel(e), frame(e).toggles[channel]), 0);
+        // Group-edit mode lasts one click.
+        int group = 1;
+        GetCtrlVal(panel(e), frame(e).group, &group);
+        EXPECT_EQ(group, 0);
+        EXPECT_EQ(UiTest_CursorShape(), VAL_DEFAULT_CURSOR);
+    }
+    static Channels leads(const EditorCase& e) {
+        Channels out;
+        for (int c = 0; c < MAP_CHANNELS; ++c) out.push_back(FRAME_Lead(e.editor, c));
+        return out;
+    }
+    // The join variables of a channel differ from those of channel 0.
+    static void makeDistinct(const EditorCase& e, int channel) {
+        for (int variable : EditorRulesOf(e.editor).joinVariables) {
+            if (variable == VAR_HARMONIC) continue;  // the fundamental follows the others
+            if (MAP_IsIntVariable(variable)) {
+                setUser(variable, channel, 2);
+            } else {
+                setUser(variable, channel, (variable % 7) * 0.1 + 0.2);
+            }
+        }
+    }
+    static void expectSameContent(const EditorCase& e, int a, int b) {
+        for (int variable : EditorRulesOf(e.editor).joinVariables)
+            EXPECT_EQ(userDouble(variable, a), userDouble(variable, b)) << e.name << " variable " << variable;
+    }
+};
+
+TEST_F(Frame, JoiningCopiesTheContentAndTheLeadLeavingPassesItOn) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        makeDistinct(e, 0);
+        open(e, 0);
+        EXPECT_EQ(pressed(e.editor), (Channels{0}));
+
+        groupClick(e, 1);
+        groupClick(e, 2);
+        EXPECT_EQ(leads(e), (Channels{0, 0, 0, 3, 4, 5}));
+        expectSameContent(e, 0, 1);
+        expectSameContent(e, 0, 2);
+        EXPECT_EQ(pressed(e.editor), (Channels{0, 1, 2}));
+        for (int c = 0; c < MAP_CHANNELS; ++c) {
+            EXPECT_EQ(UiTest_TextColor(panel(e), frame(e).toggles[c]), c < 3 ? VAL_WHITE : EditorLabelColor())
+                << c;
+        }
+
+        // Every write of the editor now reaches all three.
+        const int variable = EditorRulesOf(e.editor).joinVariables.back();
+        double value = 0.25;
+        FRAME_Write(e.editor, variable, &value);
+        for (int c = 0; c < MAP_CHANNELS; ++c) EXPECT_EQ(userDouble(variable, c) == value, c < 3) << c;
+
+        // The lead leaves: the lowest remaining member leads the others; the edited channel stays.
+        groupClick(e, 0);
+        EXPECT_EQ(leads(e), (Channels{0, 1, 1, 3, 4, 5}));
+        EXPECT_EQ(FRAME_Selected(e.editor), 0);
+        EXPECT_EQ(pressed(e.editor), (Channels{0}));
+
+        // A member leaves and keeps its content.
+        UiTest_Click(panel(e), frame(e).toggles[2]);
+        EXPECT_EQ(FRAME_Selected(e.editor), 1);
+        EXPECT_EQ(pressed(e.editor), (Channels{1, 2}));
+        groupClick(e, 2);
+        EXPECT_EQ(leads(e), (Channels{0, 1, 2, 3, 4, 5}));
+        expectSameContent(e, 1, 2);
+        UiTest_Click(panel(e), frame(e).cancel);
+    }
+}
+
+// A lead that joins another group hands its own group to its lowest member first: otherwise that
+// member would point at a channel that is no longer a lead.
+TEST_F(Frame, ALeadJoiningAnotherGroupLeavesNoChain) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        const int group = EditorRulesOf(e.editor).groupVariable;
+        setUser(group, 2, 1);  // U2 leads U2 and U3
+        open(e, 0);
+        groupClick(e, 1);
+        EXPECT_EQ(leads(e), (Channels{0, 0, 2, 3, 4, 5}));
+        // Selecting U3 now edits U3 alone, not the group of U1.
+        UiTest_Click(panel(e), frame(e).toggles[2]);
+        EXPECT_EQ(FRAME_Selected(e.editor), 2);
+        EXPECT_EQ(pressed(e.editor), (Channels{2}));
+        UiTest_Click(panel(e), frame(e).cancel);
+    }
+}
+
+TEST_F(Frame, VoltagesAndCurrentsShareAGroupOnlyWhereTheEditorAllowsIt) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        open(e, 0);
+        groupClick(e, 3);
+        const bool mixes = !EditorRulesOf(e.editor).sameKindOnly;
+        EXPECT_EQ(mixes, e.editor == EDITOR_HARMONIC || e.editor == EDITOR_MODULATION);
+        EXPECT_EQ(FRAME_Lead(e.editor, 3), mixes ? 0 : 3);
+        EXPECT_EQ(pressed(e.editor), mixes ? (Channels{0, 3}) : (Channels{0}));
+        UiTest_Click(panel(e), frame(e).cancel);
+    }
+}
+
+// A lead read from a file may be no channel at all; the channel then leads itself, also for the
+// modulation group, which the map hands out as stored.
+TEST_F(Frame, AStoredLeadOutsideTheChannelsCountsAsTheChannelItself) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        for (int* g : {&user.harm.group[4], &user.modGroup[4], &user.dip.group[4], &user.inter.group[4]})
+            *g = 9;
+        user.modGroup[5] = -1;
+        open(e, 4);
+        EXPECT_EQ(FRAME_Selected(e.editor), 4);
+        EXPECT_EQ(pressed(e.editor), (Channels{4}));
+        UiTest_Click(panel(e), frame(e).toggles[5]);
+        EXPECT_EQ(FRAME_Selected(e.editor), 5);
+        UiTest_Click(panel(e), frame(e).cancel);
+    }
+}
+
+TEST_F(Frame, CancelRestoresTheWholeWorkingCopyAndOkKeepsIt) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        open(e, 0);
+        ASSERT_TRUE(visible(e.editor));
+        const MapStructure before = user;
+        groupClick(e, 1);
+        setUser(VAR_AC_AMPLITUDE, 0, 3.5);  // an edit of another sheet, not yet sent
+        UiTest_Click(panel(e), frame(e).cancel);
+        EXPECT_FALSE(visible(e.editor));
+        EXPECT_EQ(std::memcmp(&user, &before, sizeof user), 0);
+        EXPECT_EQ(FRAME_Lead(e.editor, 1), 1);
+
+        open(e, 0);
+        groupClick(e, 1);
+        UiTest_Click(panel(e), frame(e).ok);
+        EXPECT_FALSE(visible(e.editor));
+        // Offline the cycle copies the working copy.
+        int lead = -1;
+        MAP_GetVariable(MAP_DEVICE, EditorRulesOf(e.editor).groupVariable, 1, &lead);
+        EXPECT_EQ(lead, 0);
+    }
+}
+
+TEST_F(Frame, ATabChangeHidesTheEditorsOfTheSheetItLeaves) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        open(e, 0);
+        ASSERT_TRUE(visible(e.editor));
+        UiTest_Click(panel(e), frame(e).group);
+        UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
+        EXPECT_FALSE(visible(e.editor));
+        EXPECT_EQ(UiTest_CursorShape(), VAL_DEFAULT_CURSOR);
+    }
+    // The harmonic sheet has two editors; both go.
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
+    EditHarmonic(0);
+    EditModulation(1);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
+    EXPECT_FALSE(visible(EDITOR_HARMONIC));
+    EXPECT_FALSE(visible(EDITOR_MODULATION));
+}
+
+}  // namespace
