@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config/config.h"
 #include "editors/flicker.h"
 #include "editors/frame.h"
 #include "editors/ramp.h"
@@ -25,6 +26,10 @@ void StartProgram() {
     const auto dir = std::filesystem::temp_directory_path() / "orvanta_editor_commit_bench";
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
+    // A language stored as by an earlier run, so that start-up does not ask for one.
+    config = ConfigDefaults();
+    config.language = LANGUAGE_ENGLISH;
+    SaveConfig();
     char arg0[] = "editor_commit_bench";
     char* argv[] = {arg0, nullptr};
     StartUp(1, argv);
