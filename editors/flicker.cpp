@@ -1,12 +1,129 @@
 #include "editors/flicker.h"
 
-#include "editors/frame.h"
-#include "platform/ui/userint.h"
+#include <string>
 
-// The editor's own fields arrive with its own work; until then its panel has the shared frame only.
-int FlickerCB(int, int control, int event, void*, int, int) {
-    if (event == EVENT_COMMIT) FRAME_Commit(EDITOR_FLICKER, control, {});
-    return 0;
+#include "editors/flicker_tables.h"
+#include "editors/frame.h"
+#include "i18n/text.h"
+#include "map/map.h"
+#include "platform/ui/userint.h"
+#include "resources/orvanta_uir.h"
+#include "view/format.h"
+#include "view/refresh.h"
+
+namespace {
+
+int panel() {
+    return EditorPanel(EDITOR_FLICKER);
 }
 
-void EditFlick(int) {}
+// While the flicker sheet is active its settings sit in the harmonic sheet's variables.
+constexpr int kShown[] = {VAR_HARM_AMPLITUDE, VAR_MOD_DEPTH};
+constexpr int kSeverityDecimals = 3;
+
+double userDouble(int id, int ch) {
+    double v = 0;
+    MAP_GetVariable(MAP_USER, id, ch, &v);
+    return v;
+}
+
+bool voltageLead() {
+    return selectedFlickChannel < 3;
+}
+
+void write(int variable, double value) {
+    MAP_UpdateVariable(MAP_USER, variable, selectedFlickChannel, &value, VAR_HARM_GROUP, 1);
+}
+
+void showStored() {
+    for (int id : kShown) MAP_Show(MAP_USER, id, selectedFlickChannel);
+}
+
+// A typed upper amplitude or relative change, written in the order that keeps both fields in step.
+void commit(int mode, double value) {
+    const int ch = selectedFlickChannel;
+    double amplitude = 0, depth = 0;
+    if (!FLICK_Split(value, mode, userDouble(VAR_HARM_AMPLITUDE, ch), userDouble(VAR_MOD_DEPTH, ch),
+                     &amplitude, &depth)) {
+        showStored();
+        return;
+    }
+    if (mode == FLICK_BY_UPPER) {
+        write(VAR_HARM_AMPLITUDE, amplitude);
+        write(VAR_MOD_DEPTH, depth);
+    } else {
+        const double upper =
+            FLICK_Shape(userDouble(VAR_HARM_AMPLITUDE, ch), userDouble(VAR_MOD_DEPTH, ch)).upper;
+        write(VAR_MOD_DEPTH, depth);
+        // The depth may have been limited: the amplitude follows the stored one, so the upper
+        // amplitude stays what it was.
+        write(VAR_HARM_AMPLITUDE, FLICK_AmplitudeForUpper(upper, userDouble(VAR_MOD_DEPTH, ch)));
+    }
+}
+
+}  // namespace
+
+void FLICK_RefreshValue() {
+    const int ch = selectedFlickChannel;
+    const FlickShape s = FLICK_Shape(userDouble(VAR_HARM_AMPLITUDE, ch), userDouble(VAR_MOD_DEPTH, ch));
+    const double cpm = FLICK_ChangesPerMinute(userDouble(VAR_MOD_FREQUENCY, 0));
+    std::string text;
+    FormatDouble(FLICK_Severity(s.relative, cpm, s.upper), text, kSeverityDecimals);
+    SetCtrlVal(panel(), EDITFLICK_STR_FLICKER, text);
+}
+
+int GetFlickChannelToggle(int channel) {
+    if (channel < 0 || channel >= MAP_CHANNELS) return 0;
+    return EDITOR_FRAMES[EDITOR_FLICKER].toggles[channel];
+}
+
+void SelectFlickChannel(int channel) {
+    if (channel < 0 || channel >= MAP_CHANNELS) return;
+    FRAME_SelectChannel(EDITOR_FLICKER, channel);
+    showStored();
+    const int p = panel();
+    // The severity belongs to a voltage supply; a current has none.
+    SetCtrlAttribute(p, EDITFLICK_STR_DEPTH, ATTR_LABEL_TEXT,
+                     GetText(voltageLead() ? TEXT_FLICKER_UNIT_VOLTAGE : TEXT_FLICKER_UNIT_CURRENT));
+    SetCtrlAttribute(p, EDITFLICK_STR_FLICKER, ATTR_DIMMED, voltageLead() ? 0 : 1);
+    if (voltageLead())
+        FLICK_RefreshValue();
+    else
+        SetCtrlVal(p, EDITFLICK_STR_FLICKER, "");
+}
+
+void InitFlick(int channel) {
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    SelectFlickChannel(channel);
+}
+
+namespace {
+
+// "Reset to default": no fluctuation, and a severity of 0 to show for it.
+void resetDepth() {
+    write(VAR_MOD_DEPTH, 0.0);
+    if (voltageLead()) FLICK_RefreshValue();
+}
+
+const EditorActions kActions = {SelectFlickChannel, resetDepth, nullptr, nullptr};
+const EditorActions kOpenActions = {InitFlick, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void EditFlick(int channel) {
+    FRAME_Open(EDITOR_FLICKER, channel, kOpenActions);
+}
+
+int FlickerCB(int p, int control, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    if (control == EDITFLICK_STR_AMPLITUDE || control == EDITFLICK_STR_DEPTH) {
+        std::string text;
+        GetCtrlVal(p, control, text);
+        commit(control == EDITFLICK_STR_AMPLITUDE ? FLICK_BY_UPPER : FLICK_BY_RELATIVE,
+               GetNumberFromString(text));
+        if (voltageLead()) FLICK_RefreshValue();
+        return 0;
+    }
+    FRAME_Commit(EDITOR_FLICKER, control, kActions);
+    return 0;
+}

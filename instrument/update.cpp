@@ -59,6 +59,7 @@ void writeAndReadBack(int id, int ch) {
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
     if (!written && WritePartial()) return;
+    if (!written && WriteHeld()) return;
     // Whether a silent instrument took the value is unknown: that variable stays different and is
     // sent again.
     if (!MAP_ReadDevice(id, ch) && written && !InstrumentSilent()) mirrorSent(id, ch);

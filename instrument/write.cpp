@@ -35,6 +35,8 @@ int sendText(int command, const std::string& text) {
 
 // Set when the last write reached some of the fitted units but not all of them.
 bool partial = false;
+// Set when the last write was held back on purpose and the mirror already holds the value.
+bool held = false;
 
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
 // failure.
@@ -201,8 +203,18 @@ int writeFlukeDip(int type, int value) {
 }
 
 int writeFlukeDipTime(int id) {
-    if (id == VAR_DIP_TIME1)
+    if (id == VAR_DIP_TIME1) {
+        // The delay and the phase angle share one start command: sending the delay now would switch
+        // a synchronised instrument to delayed start behind the operator's back. The delay waits in
+        // the mirror for the start command that switches synchronisation off, which carries it.
+        if (userInt(VAR_DIP_SYNC, 0) != 0) {
+            double t1 = userDouble(id, 0);
+            MAP_SetVariable(MAP_DEVICE, id, 0, &t1);
+            held = true;
+            return 0;
+        }
         return sendToFitted(CMD_DIP_ANGLE, [&](int) { return "DEL," + NumberText(userDouble(id, 0)); });
+    }
     const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
     return sendToFitted(CMD_DIP_AMPLITUDE2,
                         [&](int k) { return NumberText(userDouble(VAR_DIP_AMPLITUDE2, k)) + "," + times; });
@@ -214,8 +226,13 @@ bool WritePartial() {
     return partial;
 }
 
+bool WriteHeld() {
+    return held;
+}
+
 int MAP_WriteDevice(int id, int ch) {
     partial = false;
+    held = false;
     if (!ChannelFitted(ch)) return 0;
     int type = ARG_NONE;
     int command = MAP_GetCommand(id, ch, &type);

@@ -51,6 +51,11 @@ int MAP_GetCheck(int id, int channel);
 int MAP_CheckLimit(int selector, int id, int channel, double* value);
 int MAP_CheckLimit(int selector, int id, int channel, int* value);
 
+// Stores again the variable whose limit depends on `id` (VAR_DIP_AMPLITUDE2 for VAR_DIP_AMPLITUDE,
+// VAR_INTER_AMPLITUDE2 for VAR_INTER_AMPLITUDE) on the same channel, so that its check runs against
+// the new value. Call it after storing `id`; any other id does nothing.
+void MAP_CheckPartner(int selector, int id, int channel);
+
 // Output range of a 6100/6105 for an amplitude. Any pointer may be null. Returns 1 when the value
 // is negative or above the chosen range. `suggested` gets 0.9 x range when value >= range, else
 // the value (0 when negative); `decimals` the number of decimals shown in that range.

@@ -7,8 +7,11 @@
 
 #include "config/config.h"
 #include "editors/editor_numbers.h"
+#include "editors/flicker.h"
 #include "editors/harmonic.h"
+#include "editors/interharmonic.h"
 #include "editors/modulation.h"
+#include "editors/ramp.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "map/map_ids.h"
@@ -53,6 +56,43 @@ void fillHarmonicEditors() {
 }
 
 // Opened as the operator would, in the current language.
+// The dip/swell, interharmonic and flicker editors with realistic settings for U1..U3 as one
+// group: a dip to 50 % of 230 V with all five times, an interharmonic of 10 V, flicker of 1 % at
+// 230 V and 20 changes per minute. The flicker contents take the shared stretch meanwhile.
+void showOtherEditors() {
+    auto set = [](int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); };
+    for (int c = 0; c < 3; ++c) {
+        user.dip.group[c] = 0;
+        user.inter.group[c] = 0;
+        set(VAR_DIP_AMPLITUDE, c, 230.0);
+        set(VAR_DIP_AMPLITUDE2, c, 50.0);
+        set(VAR_INTER_AMPLITUDE, c, 230.0);
+        set(VAR_INTER_AMPLITUDE2, c, 10.0);
+    }
+    const double times[] = {0.1, 0.02, 0.2, 0.02, 0.1};
+    for (int i = 0; i < 5; ++i) set(VAR_DIP_TIME1 + i, 0, times[i]);
+    SWAP_Copy(SWAP_USER_TO_HARMONIC);
+    SWAP_Copy(SWAP_FLICKER_TO_USER);
+    activeTab = TAB_FLICKER;
+    for (int c = 0; c < 3; ++c) {
+        user.harm.group[c] = 0;
+        set(VAR_HARM_AMPLITUDE, c, 228.85);
+        set(VAR_MOD_DEPTH, c, 100.0 / 199);
+    }
+    set(VAR_MOD_FREQUENCY, 0, 1.0 / 6);
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+    EditRamp(0);
+    EditInter(0);
+    EditFlick(0);
+}
+
+void restoreHarmonicContents() {
+    SWAP_Copy(SWAP_USER_TO_FLICKER);
+    SWAP_Copy(SWAP_HARMONIC_TO_USER);
+    activeTab = TAB_DC;
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+}
+
 void showHarmonicEditors() {
     EditHarmonic(0);
     HarmonicCB(editharmHandle, EDITHARM_GRAPH_HARMONIC, EVENT_GOT_FOCUS, nullptr, 0, 0);
@@ -121,9 +161,11 @@ int main(int argc, char* argv[]) {
                        {editinterHandle, "edit_interharmonic"},
                        {editflickHandle, "edit_flicker"}};
         showHarmonicEditors();
+        showOtherEditors();
         for (const auto& editor : editors) save(editor.handle, editor.name);
-        HidePanel(editharmHandle);
-        HidePanel(editmodHandle);
+        restoreHarmonicContents();
+        for (int handle : {editharmHandle, editmodHandle, editrampHandle, editinterHandle, editflickHandle})
+            HidePanel(handle);
         // The message dialogs over the main panel, as the operator meets them, with the longest
         // texts they carry.
         const struct {
