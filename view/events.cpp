@@ -118,6 +118,9 @@ void storeOnSheet(int tab, int control, double number, int checked) {
             break;
         case Field::Amplitude:
             if (tab == TAB_FLICKER) {
+                // An upper amplitude of 0 or less has no fluctuation to split; the refresh shows the
+                // stored one again.
+                if (!(number > 0)) break;
                 // The sheet shows the upper amplitude; the map keeps mean amplitude and depth.
                 double amplitude = 0, depth = 0;
                 FLICK_Convert(number, FLICK_UPPER, &amplitude, &depth, f.channel);
@@ -125,6 +128,8 @@ void storeOnSheet(int tab, int control, double number, int checked) {
                 setUser(VAR_MOD_DEPTH, f.channel, depth);
             } else {
                 setUser(block.amplitude, f.channel, number);
+                // A dip level or interharmonic bounded by this amplitude is checked against it again.
+                MAP_CheckPartner(MAP_USER, block.amplitude, f.channel);
             }
             break;
         case Field::Phase:

@@ -76,6 +76,42 @@ TEST_F(Events, FlickerAmplitudeKeepsTheRelativeChange) {
     EXPECT_EQ(amplitude(0), "220.000");
 }
 
+// An upper amplitude of 0 or less cannot be split into amplitude and depth: nothing changes and
+// the field shows the stored fluctuation again.
+TEST_F(Events, FlickerAmplitudeOfZeroOrLessChangesNothing) {
+    showTab(TAB_FLICKER);
+    setUser(VAR_HARM_AMPLITUDE, 0, 100.0);
+    setUser(VAR_MOD_DEPTH, 0, 10.0);
+    sendAndShow();
+    for (const char* typed : {"0", "-5", "abc"}) {
+        SCOPED_TRACE(typed);
+        UiTest_TypeAndCommit(sheet(), PWR_STR_U1, typed);
+        EXPECT_DOUBLE_EQ(userDouble(VAR_HARM_AMPLITUDE, 0), 100.0);
+        EXPECT_DOUBLE_EQ(userDouble(VAR_MOD_DEPTH, 0), 10.0);
+        EXPECT_EQ(amplitude(0), "110.000");
+    }
+}
+
+// Lowering an amplitude on the sheet brings the level bounded by it back within its limit.
+TEST_F(Events, AmplitudeTypedOnTheSheetRechecksItsPartner) {
+    struct Case {
+        int tab, control, partner;
+        double level, amplitude, expected;
+    } cases[] = {
+        // Offline: the interharmonic stays within 0.3 x its fundamental.
+        {TAB_INTERHARMONIC, PWR_STR_U1, VAR_INTER_AMPLITUDE2, 30.0, 50.0, 15.0},
+    };
+    for (const Case& c : cases) {
+        showTab(c.tab);
+        setUser(MAP_TAB_BLOCKS[c.tab].amplitude, 0, 100.0);
+        setUser(c.partner, 0, c.level);
+        sendAndShow();
+        ASSERT_DOUBLE_EQ(userDouble(c.partner, 0), c.level);
+        UiTest_TypeAndCommit(sheet(), c.control, std::to_string(c.amplitude).c_str());
+        EXPECT_DOUBLE_EQ(userDouble(c.partner, 0), c.expected);
+    }
+}
+
 // A current typed while its field shows milliamperes: the operator says which was meant.
 TEST_F(Events, MilliampereQuestion) {
     showTab(TAB_AC);
