@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "config/config.h"
 #include "editors/editor_numbers.h"
 #include "editors/frame.h"
 #include "editors/harmonic.h"
@@ -56,6 +57,10 @@ void StartProgram() {
     const auto dir = std::filesystem::temp_directory_path() / "orvanta_editors_bench";
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
+    // A language stored as by an earlier run, so that start-up does not ask for one.
+    config = ConfigDefaults();
+    config.language = LANGUAGE_ENGLISH;
+    SaveConfig();
     char arg0[] = "editors_bench";
     char* argv[] = {arg0, nullptr};
     StartUp(1, argv);
