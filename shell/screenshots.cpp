@@ -160,6 +160,8 @@ int main(int argc, char* argv[]) {
                        {editrampHandle, "edit_dip_swell"},
                        {editinterHandle, "edit_interharmonic"},
                        {editflickHandle, "edit_flicker"}};
+        // The sheets' activations above moved the shared stretch; fill it again for the editors.
+        fillHarmonicEditors();
         showHarmonicEditors();
         showOtherEditors();
         for (const auto& editor : editors) save(editor.handle, editor.name);
