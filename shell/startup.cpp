@@ -74,7 +74,6 @@ void installHooks() {
     instrument.refreshModLabel = RefreshModLabel;
     instrument.selectTab = selectTab;
     SetInstrumentHooks(instrument);
-    SetDrawingSheets(SheetHandle);
 }
 
 void setStartColors() {

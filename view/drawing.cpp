@@ -11,10 +11,9 @@
 #include "platform/ui/userint.h"
 #include "resources/orvanta_uir.h"
 #include "view/drawing_numbers.h"
+#include "view/panels.h"
 
 namespace {
-
-SheetPanelLookup sheetLookup = nullptr;
 
 // The disc of the phasor diagram: its bounding square's corner and side.
 constexpr int kDiscCorner = PHASOR_CENTRE - PHASOR_RADIUS;
@@ -25,8 +24,8 @@ constexpr double kDegreesPerPeriod = 360.0;
 
 // The panel of a sheet with drawings (the DC sheet has none), or -1.
 int DrawingPanel(int tab) {
-    if (tab < TAB_AC || tab >= MAP_TABS || sheetLookup == nullptr) return -1;
-    return sheetLookup(tab);
+    if (tab < TAB_AC || tab >= MAP_TABS) return -1;
+    return SheetHandle(tab);
 }
 
 double DevicePhase(int tab, int ch) {
@@ -40,10 +39,6 @@ void SetPen(int panel, int attribute, int value) {
 }
 
 }  // namespace
-
-void SetDrawingSheets(SheetPanelLookup sheetPanel) {
-    sheetLookup = sheetPanel;
-}
 
 int GetChannelColor(int channel) {
     return channel >= 0 && channel < CONFIG_CHANNELS ? config.channelColor[channel] : 0;

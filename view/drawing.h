@@ -8,11 +8,6 @@ void DrawVectors(int tab);
 // One period of the waveforms of tab sheet 1..5 in its graph.
 void DrawWaves(int tab);
 
-// The drawings find a tab sheet's panel through the shell, which loads the sheets (-1: none).
-// Until it is installed nothing is drawn.
-using SheetPanelLookup = int (*)(int tab);
-void SetDrawingSheets(SheetPanelLookup sheetPanel);
-
 // The operator's colour of channel 0..5 (0xRRGGBB), 0 for any other index. The sheets' frames,
 // the editors' toggles and every drawing of a channel use it.
 int GetChannelColor(int channel);

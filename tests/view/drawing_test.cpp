@@ -13,6 +13,7 @@
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
 #include "view/drawing_numbers.h"
+#include "view/panels.h"
 
 namespace {
 
@@ -33,10 +34,15 @@ protected:
         MAP_Copy(MAP_USER, MAP_DEVICE);
         sheet = LoadPanel(0, "Orvanta.uir", PWR);
         ASSERT_GT(sheet, 0);
-        SetDrawingSheets([](int) { return sheet; });
+        // Every sheet with drawings is this one panel; until it is loaded nothing is drawn.
+        setSheets(sheet);
+    }
+    static void setSheets(int panel) {
+        for (int* handle : {&poweracHandle, &harmonicHandle, &interHandle, &dipHandle, &flickHandle})
+            *handle = panel;
     }
     void TearDown() override {
-        SetDrawingSheets(nullptr);
+        setSheets(-1);
         UiTest_Reset();
     }
     static void setUser(int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
@@ -172,7 +178,7 @@ TEST_F(Drawing, TheDcSheetAndOtherTabsDrawNothing) {
         DrawWaves(tab);
     }
     EXPECT_EQ(plots().size(), 1u);
-    SetDrawingSheets(nullptr);
+    setSheets(-1);
     DrawWaves(TAB_AC);  // no sheets loaded: nothing to draw on
     EXPECT_EQ(plots().size(), 1u);
 }
