@@ -18,13 +18,14 @@
 #include "resources/orvanta_uir.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
+#include "tests/map_access.h"
 
 namespace edtest {
 
 inline constexpr int kAddress = 7;
 inline std::vector<int> messages;
 
-class Editors : public ::testing::Test {
+class Editors : public ::testing::Test, protected testsupport::MapAccess {
 protected:
     void SetUp() override {
         UiTest_Reset();
@@ -72,19 +73,6 @@ protected:
     }
     static sim::Instrument& instrument() { return sim::Bench(kAddress); }
     static std::vector<std::string> traffic() { return sim::Bench(kAddress).log(); }
-
-    static int userInt(int id, int ch) {
-        int v = 0;
-        MAP_GetVariable(MAP_USER, id, ch, &v);
-        return v;
-    }
-    static double userDouble(int id, int ch) {
-        double v = 0;
-        MAP_GetVariable(MAP_USER, id, ch, &v);
-        return v;
-    }
-    static void setUser(int id, int ch, int v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
-    static void setUser(int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
 
     // The toggles of an editor that show pressed, as channel indexes.
     static std::vector<int> pressed(int editor) {

@@ -16,6 +16,7 @@
 #include "platform/ddriver/program_dir.h"
 #include "platform/ddriver/settings.h"
 #include "sim/instrument.h"
+#include "tests/map_access.h"
 
 namespace insttest {
 
@@ -24,7 +25,7 @@ inline constexpr int kAddress = 7;  // GPIB address and COM port number of the s
 inline std::vector<int> messages;
 inline int pauses = 0;  // tenths of a second the program asked to wait
 
-class Bench : public ::testing::Test {
+class Bench : public ::testing::Test, protected testsupport::MapAccess {
 protected:
     void SetUp() override {
         InstrumentHooks hooks;
@@ -101,19 +102,6 @@ protected:
     void expectNoErrors() {
         const std::vector<std::string> errors = instrument().errors();
         for (const std::string& e : errors) EXPECT_EQ(e.rfind("0,", 0), 0u) << e;
-    }
-
-    static void setUser(int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
-    static void setUser(int id, int ch, int v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
-    static double deviceDouble(int id, int ch) {
-        double v = 0;
-        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
-        return v;
-    }
-    static int deviceInt(int id, int ch) {
-        int v = 0;
-        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
-        return v;
     }
 
     // Every (id, channel) of the map on which user and device differ, as "id/ch".

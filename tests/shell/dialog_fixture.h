@@ -17,6 +17,7 @@
 #include "resources/orvanta_uir.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
+#include "tests/map_access.h"
 
 namespace shelltest {
 
@@ -25,7 +26,7 @@ inline constexpr int kAddress = 7;  // GPIB address and COM port of the simulate
 inline std::vector<int> messages;
 inline std::vector<std::string> messageExtras;
 
-class Dialogs : public ::testing::Test {
+class Dialogs : public ::testing::Test, protected testsupport::MapAccess {
 protected:
     void SetUp() override {
         UiTest_Reset();
@@ -72,23 +73,6 @@ protected:
     static std::vector<std::string> traffic() { return sim::Bench(kAddress).log(); }
 
     static std::string buttonLabel(int control) { return UiTest_Text(mainHandle, control); }
-
-    static void setUser(int id, int ch, double value) { MAP_SetVariable(MAP_USER, id, ch, &value); }
-    static double userDouble(int id, int ch) {
-        double v = 0;
-        MAP_GetVariable(MAP_USER, id, ch, &v);
-        return v;
-    }
-    static double deviceDouble(int id, int ch) {
-        double v = 0;
-        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
-        return v;
-    }
-    static int deviceInt(int id, int ch) {
-        int v = 0;
-        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
-        return v;
-    }
 
 private:
     std::filesystem::path previous_, dir_;

@@ -17,6 +17,7 @@
 #include "resources/pwr_table.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
+#include "tests/map_access.h"
 #include "view/format.h"
 #include "view/refresh.h"
 
@@ -28,7 +29,7 @@ inline constexpr int kAddress = 7;  // GPIB address of the simulator
 inline constexpr int kGreen = 0x00FF00;
 inline constexpr int kRed = 0xFF0000;
 
-class Sheets : public ::testing::Test {
+class Sheets : public ::testing::Test, protected testsupport::MapAccess {
 protected:
     void SetUp() override {
         UiTest_Reset();
@@ -75,23 +76,6 @@ protected:
     // The operator clicks the tab of a sheet (nothing happens for the sheet on show).
     static void showTab(int tab) { UiTest_ClickTab(mainHandle, tabCtrl, tab); }
 
-    static void setUser(int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
-    static void setUser(int id, int ch, int v) { MAP_SetVariable(MAP_USER, id, ch, &v); }
-    static double userDouble(int id, int ch) {
-        double v = 0;
-        MAP_GetVariable(MAP_USER, id, ch, &v);
-        return v;
-    }
-    static int userInt(int id, int ch) {
-        int v = 0;
-        MAP_GetVariable(MAP_USER, id, ch, &v);
-        return v;
-    }
-    static double deviceDouble(int id, int ch) {
-        double v = 0;
-        MAP_GetVariable(MAP_DEVICE, id, ch, &v);
-        return v;
-    }
     // Offline the update cycle makes `device` a copy of `user`; then the sheet on show is redrawn.
     static void sendAndShow() {
         MAP_UpdateDevice();
