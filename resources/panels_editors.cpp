@@ -142,12 +142,13 @@ constexpr CtrlDef kRampCtrls[] = {
     {C(EDITRAMP_DECORATION_2), CtrlKind::Frame, "", 8, kRampGlobalY, 344, TimeY(4) + kFieldH + 12 - kRampGlobalY},
     Field(C(EDITRAMP_STR_AMPLITUDE1), "Amplitude", 18, kRampChannelY, 100, kRampCB),
     Field(C(EDITRAMP_STR_AMPLITUDE2), "Dip/Swell", 176, kRampChannelY, 100, kRampCB),
-    RingField(C(EDITRAMP_RING_REPEAT), "Repetition", kRampRingX, TimeY(0), kRampRingW, kRampCB, kOffOnItems),
-    RingField(C(EDITRAMP_RING_SYNC), "Synchronization", kRampRingX, TimeY(1), kRampRingW, kRampCB, kOffOnItems),
-    RingField(C(EDITRAMP_RING_INPUT), "Trigger input", kRampRingX, TimeY(2), kRampRingW, kRampCB, kInputItems),
+    // The rings sit beside t2..t4: the t1 and t5 labels run long in Czech.
+    RingField(C(EDITRAMP_RING_REPEAT), "Repetition", kRampRingX, TimeY(1), kRampRingW, kRampCB, kOffOnItems),
+    RingField(C(EDITRAMP_RING_SYNC), "Synchronization", kRampRingX, TimeY(2), kRampRingW, kRampCB, kOffOnItems),
+    RingField(C(EDITRAMP_RING_INPUT), "Trigger input", kRampRingX, TimeY(3), kRampRingW, kRampCB, kInputItems),
     Field(C(EDITRAMP_STR_TIME1), "Trigger in delay [t1]", 18, TimeY(0), 90, kRampCB),
     // Shares the place of the repetition ring: only one of the two is shown for a model.
-    Field(C(EDITRAMP_STR_REPETITIONS), "Repetitions", kRampRingX, TimeY(0), kRampRingW, kRampCB, CF_HIDDEN),
+    Field(C(EDITRAMP_STR_REPETITIONS), "Repetitions", kRampRingX, TimeY(1), kRampRingW, kRampCB, CF_HIDDEN),
     Field(C(EDITRAMP_STR_ANGLE), "Start on Phase Angle", 334, kRampChannelY, 100, kRampCB, CF_HIDDEN),
     Field(C(EDITRAMP_STR_TIME2), "Ramp in [t2]", 18, TimeY(1), 90, kRampCB),
     Field(C(EDITRAMP_STR_TIME3), "Period [t3]", 18, TimeY(2), 90, kRampCB),
