@@ -5,6 +5,12 @@
 #include "platform/ui/userint.h"
 #include "view/panels.h"  // the panel handles and shared colours this file loads and sets
 
+// "orvanta --screenshot FILE": starts as usual, writes the main panel to FILE (PNG) once it is on
+// show and quits as the Quit button does. Checks an installed copy, with or without a display.
+constexpr const char* SCREENSHOT_OPTION = "--screenshot";
+constexpr int EXIT_SCREENSHOT_FAILED = 1;  // the program ran and quit, but FILE could not be written
+constexpr int EXIT_USAGE = 2;              // an option without its argument; nothing started
+
 // The whole program: start-up, event loop, shutdown. Returns the process exit status.
 int OrvantaMain(int argc, char* argv[]);
 // Start-up up to the event loop: 1 when the main panel is on screen, 0 when the operator quit

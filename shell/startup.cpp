@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "config/config.h"
 #include "editors/flicker.h"
@@ -26,6 +28,17 @@ namespace {
 
 constexpr const char* kUir = UIR_FILE;
 constexpr const char* kStateFile = "device.bin";
+
+// The file given after this option, or nullptr without it; missingFile when the name is left out.
+const char* screenshotFile(int argc, char* argv[], bool& missingFile) {
+    missingFile = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != SCREENSHOT_OPTION) continue;
+        if (i + 1 < argc) return argv[i + 1];
+        missingFile = true;
+    }
+    return nullptr;
+}
 
 // Makes a tab sheet the one on show, as if the operator had clicked its tab.
 void selectTab(int tab) {
@@ -138,9 +151,24 @@ void ShutDown() {
 }
 
 int OrvantaMain(int argc, char* argv[]) {
+    bool missingFile = false;
+    const char* screenshot = screenshotFile(argc, argv, missingFile);
+    if (missingFile) {
+        std::fprintf(stderr, "orvanta: %s needs a file name\n", SCREENSHOT_OPTION);
+        return EXIT_USAGE;
+    }
     const int started = StartUp(argc, argv);
     if (started <= 0) return started;
+    int status = 0;
+    if (screenshot != nullptr) {
+        ProcessSystemEvents();  // lay the panel out and draw it before taking its picture
+        if (SavePanelImage(mainHandle, screenshot) < 0) {
+            std::fprintf(stderr, "orvanta: cannot write %s\n", screenshot);
+            status = EXIT_SCREENSHOT_FAILED;
+        }
+        QuitUserInterface(0);  // as the Quit button: the loop ends at once and shutdown saves as usual
+    }
     RunUserInterface();
     ShutDown();
-    return 0;
+    return status;
 }

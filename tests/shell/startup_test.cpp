@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "config/config.h"
 #include "map/map.h"
@@ -112,6 +116,73 @@ TEST_F(Shell, QuitEndsTheLoopAndShutdownSavesStateAndConfiguration) {
     ShutDown();
     EXPECT_EQ(fs::file_size("device.bin"), 10960u);
     EXPECT_EQ(fs::file_size("config.bin"), 64u);
+}
+
+// orvanta --screenshot FILE, as a check of an installed copy runs it: a data folder with a stored
+// language, so that nothing waits for the operator.
+struct ScreenshotCase {
+    const char* name;
+    std::vector<std::string> args;  // after the program's name; "@" stands for the data folder
+    int status;
+    bool picture;  // FILE holds a PNG of the main panel
+    bool started;  // the program ran and shutdown saved the state and the configuration
+};
+
+const ScreenshotCase kScreenshotCases[] = {
+    {"written", {"--screenshot", "@/main.png"}, 0, true, true},
+    {"among other arguments", {"-x", "--screenshot", "@/main.png", "y"}, 0, true, true},
+    {"unwritable", {"--screenshot", "@/no-such-folder/main.png"}, EXIT_SCREENSHOT_FAILED, false, true},
+    {"file name missing", {"--screenshot"}, EXIT_USAGE, false, false},
+};
+
+// Width and height from a PNG's header, or {0, 0} when the file is not a PNG.
+std::array<int, 2> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in || !std::equal(std::begin(signature), std::end(signature), head.begin())) return {0, 0};
+    auto be32 = [&](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST(ScreenshotOption, WritesTheMainPanelAndQuitsAsTheQuitButton) {
+    const fs::path previous = fs::current_path();
+    for (const ScreenshotCase& c : kScreenshotCases) {
+        SCOPED_TRACE(c.name);
+        UiTest_Reset();
+        const fs::path dir = fs::temp_directory_path() / "orvanta_shell_screenshot";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        config = ConfigDefaults();
+        config.language = LANGUAGE_ENGLISH;
+        SaveConfig();
+        fs::remove("device.bin");
+
+        std::vector<std::string> args = {"orvanta"};
+        for (std::string a : c.args) args.push_back(a[0] == '@' ? dir.string() + a.substr(1) : a);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(OrvantaMain(static_cast<int>(args.size()), argv.data()), c.status);
+
+        const std::array<int, 2> size = PngSize(dir / "main.png");
+        if (c.picture) {
+            int width = 0, height = 0;
+            GetPanelAttribute(mainHandle, ATTR_WIDTH, &width);
+            GetPanelAttribute(mainHandle, ATTR_HEIGHT, &height);
+            EXPECT_EQ(size, (std::array<int, 2>{width, height}));
+            EXPECT_GT(width, 0);
+        } else {
+            EXPECT_FALSE(fs::exists(dir / "main.png"));
+        }
+        EXPECT_EQ(fs::exists("device.bin"), c.started);
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace
