@@ -10,6 +10,13 @@
 
 namespace {
 
+bool OutputsMayBeOn() {
+    int user = 0, device = 0;
+    MAP_GetVariable(MAP_USER, VAR_OUTPUT, 0, &user);
+    MAP_GetVariable(MAP_DEVICE, VAR_OUTPUT, 0, &device);
+    return user != 0 || device != 0;
+}
+
 // Integers separated by commas (blanks allowed around them). False unless all `count` were read.
 bool readInts(const char* text, int* values, int count) {
     const char* end = text + std::strlen(text);
@@ -192,6 +199,12 @@ int OpenInterface(int type, const char* connection, int sync) {
 
 void CloseInterface() {
     const InstrumentHooks& hooks = Hooks();
+    // Offline, nothing reaches the calibrator any more: outputs left on would stay live behind a
+    // screen that shows them off. Switch them off while the line is still open.
+    if (online && OutputsMayBeOn()) {
+        ForgetSilence();
+        SwitchOutputsOff();
+    }
     if (online && interfaceType == INTERFACE_RS232) DD_set(instrumentHandle, CMD_LOCAL, "");
     if (instrumentHandle >= 0) DD_close(instrumentHandle);
     instrumentHandle = -1;

@@ -55,3 +55,7 @@ bool WriteHeld();
 void NoteStatus(int status);
 bool InstrumentSilent();
 void ForgetSilence();
+
+// Switches the outputs off as the main panel's OFF button does (user's VAR_OUTPUT to 0 and an
+// update cycle).
+void SwitchOutputsOff();

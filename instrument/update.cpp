@@ -65,7 +65,9 @@ void writeAndReadBack(int id, int ch) {
     if (!MAP_ReadDevice(id, ch) && written && !InstrumentSilent()) mirrorSent(id, ch);
 }
 
-void outputOff() {
+}  // namespace
+
+void SwitchOutputsOff() {
     if (Hooks().outputOff) {
         Hooks().outputOff();
         return;
@@ -74,8 +76,6 @@ void outputOff() {
     MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
     MAP_UpdateDevice();
 }
-
-}  // namespace
 
 void MAP_UpdateDevice() {
     InstrumentWaitCursor(1);
@@ -117,11 +117,11 @@ void MAP_UpdateDevice() {
 
 void MAP_Activate(int tab) {
     ForgetSilence();
-    outputOff();
+    SwitchOutputsOff();
     // The map may have believed the outputs off while the instrument had them on (a connection
     // that took neither side's settings): the cycle found nothing to send, but its read-back shows
     // them live. Switching off once more reaches the instrument.
-    if (online && !InstrumentSilent() && device.output != 0) outputOff();
+    if (online && !InstrumentSilent() && device.output != 0) SwitchOutputsOff();
     // When the switch-off found the instrument silent the operator has been told, and the mode
     // commands would only wait for it again.
     if (online && !InstrumentSilent() && MapIsTab(tab)) {

@@ -49,10 +49,12 @@ void show(int tab) {
     activeTab = tab;
 }
 
+// The argument is the options' plot style: thin lines (the default) or fat ones.
 void BM_RefreshHarmonicSheet(benchmark::State& state) {
     startProgram();
     CloseInterface();
     show(TAB_HARMONIC);
+    config.plotStyle = static_cast<int>(state.range(0));
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         int on = 1;
         MAP_SetVariable(MAP_USER, VAR_HARM_ON, ch, &on);
@@ -64,7 +66,12 @@ void BM_RefreshHarmonicSheet(benchmark::State& state) {
     MAP_UpdateDevice();
     for (auto _ : state) MAP_Refresh(0);
 }
-BENCHMARK(BM_RefreshHarmonicSheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RefreshHarmonicSheet)
+    ->Arg(VAL_THIN_LINE)
+    ->Arg(VAL_FAT_LINE)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_OneEditEndToEnd(benchmark::State& state) {
     startProgram();

@@ -50,7 +50,9 @@ QCPScatterStyle Marker(int pointStyle, const QColor& color) {
 
 void StyleGraph(PlotData& p) {
     const QColor color = ToQColor(p.color);
-    QPen pen(color, p.style == VAL_FAT_LINE ? 3.0 : (p.style == VAL_VERTICAL_BAR ? 2.0 : 1.2));
+    // Thin lines at 1 px take the painter's fast path; anything wider is stroked as a polygon, which
+    // costs the harmonic sheet several milliseconds per refresh.
+    QPen pen(color, p.style == VAL_FAT_LINE ? 3.0 : (p.style == VAL_VERTICAL_BAR ? 2.0 : 1.0));
     if (p.lineStyle == VAL_DASH) pen.setStyle(Qt::DashLine);
     if (p.lineStyle == VAL_DOT) pen.setStyle(Qt::DotLine);
     p.graph->setPen(pen);

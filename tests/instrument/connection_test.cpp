@@ -281,4 +281,49 @@ TEST_F(Connection, EveryIdentificationRelabelsTheModulationAndOnlyA6100LeavesThe
     EXPECT_EQ(labelModels, (std::vector<int>{MODEL_F6003}));
 }
 
+// Offline nothing reaches the calibrator: outputs left on would stay live while the screen shows
+// them off. Disconnecting (and Quit, which disconnects) switches them off first.
+TEST_F(Connection, DisconnectingSwitchesLiveOutputsOffFirst) {
+    const struct {
+        const char* bench;
+        int interface;
+        Log traffic;
+    } cases[] = {
+        {"Q417", INTERFACE_GPIB, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}},
+        {"Q417", INTERFACE_RS232, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?", "SYST:LOC"}},
+        {"F6100", INTERFACE_GPIB, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bench) + " on " + std::to_string(c.interface));
+        reset();
+        place(c.bench);
+        ASSERT_EQ(OpenInterface(c.interface, c.interface == INTERFACE_GPIB ? "7" : "7,115200", SYNC_RESET),
+                  1);
+        setUser(VAR_OUTPUT, 0, 1);
+        MAP_UpdateDevice();
+        ASSERT_EQ(instrument().number("output"), 1.0);
+        instrument().clearLog();
+
+        CloseInterface();
+        EXPECT_EQ(instrument().number("output"), 0.0);
+        EXPECT_EQ(traffic(), c.traffic);
+        EXPECT_EQ(online, 0);
+        EXPECT_TRUE(insttest::messages.empty());
+    }
+}
+
+// A calibrator that has gone silent cannot be switched off: the operator is told once, and the
+// program still goes offline.
+TEST_F(Connection, DisconnectingFromASilentCalibratorTellsTheOperatorAndGoesOffline) {
+    place("Q417");
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_RESET), 1);
+    setUser(VAR_OUTPUT, 0, 1);
+    MAP_UpdateDevice();
+    instrument().injectFault(sim::Fault::disconnectAfter(0));
+    CloseInterface();
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(instrumentHandle, -1);
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "i18n/text.h"
 #include "platform/ui/easytab.h"
 #include "view/format.h"
+#include "view/panels.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ constexpr int kPlotFatIndex = 1;
 
 class Options : public Dialogs {
 protected:
+    static std::vector<std::string> items(int panel, int ring) {
+        int count = 0;
+        GetNumListItems(panel, ring, &count);
+        std::vector<std::string> labels(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            GetLabelFromIndex(panel, ring, i, labels[static_cast<std::size_t>(i)]);
+        return labels;
+    }
     static int userInt(int id) {
         int v = 0;
         MAP_GetVariable(MAP_USER, id, 0, &v);
@@ -127,6 +136,27 @@ TEST_F(Options, SelectUnitTicksOneBoxOfItsKind) {
         }
     }
     DiscardPanel(panel);
+}
+
+// A language switch rebuilds the rings from the catalogue; with a 6100 connected they must keep the
+// 6100's trigger inputs (value 2 has an item) and its modulation shape 0, which is a square there.
+TEST_F(Options, ALanguageSwitchWithA6100ConnectedKeepsThe6100Rings) {
+    place("F6100");
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+    ASSERT_EQ(model, MODEL_F6100);
+    SetCtrlVal(editrampHandle, EDITRAMP_RING_INPUT, 2);
+
+    RunOptionsDialog(openAndChoose(OPTIONS_CMD_OK));
+    ASSERT_EQ(config.language, LANGUAGE_CZECH);
+
+    const auto czech = [](int id) { return GetTextIn(LANGUAGE_CZECH, id); };
+    EXPECT_EQ(items(editrampHandle, EDITRAMP_RING_INPUT),
+              (std::vector<std::string>{czech(TEXT_DIP_INPUT_FREE_RUN), czech(TEXT_DIP_INPUT_ONE_SHOT),
+                                        czech(TEXT_DIP_INPUT_REPETITIVE)}));
+    EXPECT_EQ(UiTest_Text(editrampHandle, EDITRAMP_RING_INPUT), czech(TEXT_DIP_INPUT_REPETITIVE));
+    EXPECT_EQ(items(editmodHandle, EDITMOD_RING_SHAPE).at(0), czech(TEXT_SHAPE_SQUARE));
+    EXPECT_TRUE(UiTest_Visible(editrampHandle, EDITRAMP_STR_REPETITIONS));
+    EXPECT_FALSE(UiTest_Enabled(SheetHandle(TAB_DIP_SWELL), PWR_CMD_TRIGGER));
 }
 
 }  // namespace
