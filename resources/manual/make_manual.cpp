@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <QVector>
@@ -35,6 +37,9 @@ constexpr double kBodyPoints = 10.0;
 constexpr double kCaptionPoints = 8.5;
 constexpr double kContentsIndentPoints = 14.0;  // per level below a chapter
 constexpr double kCellPaddingPoints = 3.0;
+constexpr double kCodePoints = 8.5;  // code blocks, shrunk in steps down to the smallest to fit
+constexpr double kCodeStepPoints = 0.5;
+constexpr double kCodeSmallestPoints = 6.5;
 constexpr double kRulePoints = 0.75;
 const QColor kRuleColour(0x80, 0x80, 0x80);     // table rules
 const QColor kHeaderShade(0xE8, 0xEC, 0xF2);    // a table's first row
@@ -175,6 +180,50 @@ bool placeImages(QTextDocument& document, double textWidth) {
     return allFound;
 }
 
+// Code blocks in a smaller fixed-pitch font, made smaller still where a line would run off the
+// page; one that cannot fit even then is wrapped.
+void fitCodeBlocks(QTextDocument& document, QPaintDevice* device, double textWidth) {
+    auto isCode = [](const QTextBlock& b) {
+        return b.isValid() && (b.blockFormat().hasProperty(QTextFormat::BlockCodeFence) ||
+                               b.blockFormat().nonBreakableLines());
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!isCode(block)) continue;
+        QVector<QTextBlock> lines;
+        for (; isCode(block); block = block.next()) lines.push_back(block);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        double points = kCodePoints;
+        for (;; points -= kCodeStepPoints) {
+            font.setPointSizeF(points);
+            const QFontMetricsF metrics(font, device);
+            double widest = 0;
+            for (const QTextBlock& line : lines)
+                for (const QString& part : line.text().split(QChar::LineSeparator))
+                    widest = std::max(widest, metrics.horizontalAdvance(part));
+            // The metrics are in the writer's pixels, the text width in format pixels.
+            if (widest * kFormatDpi / kDpi <= textWidth || points - kCodeStepPoints < kCodeSmallestPoints) {
+                const bool fits = widest * kFormatDpi / kDpi <= textWidth;
+                for (const QTextBlock& line : lines) {
+                    QTextCursor cursor(line);
+                    if (!fits) {
+                        QTextBlockFormat wrapped = line.blockFormat();
+                        wrapped.setNonBreakableLines(false);
+                        cursor.setBlockFormat(wrapped);
+                    }
+                    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                    QTextCharFormat code;
+                    code.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+                    code.setFontFixedPitch(true);
+                    code.setFontPointSize(points);
+                    cursor.mergeCharFormat(code);
+                }
+                break;
+            }
+        }
+        if (!block.isValid()) break;
+    }
+}
+
 // Tables with thin rules, a little room in the cells, and a header row that repeats on every page
 // the table runs over.
 void styleTables(QTextFrame* frame) {
@@ -246,9 +295,31 @@ QVector<QTextBlock> insertContents(QTextDocument& document, const QVector<Headin
     return lines;
 }
 
+// The page a block's first line is printed on (the layout may push that line past the block's top).
 int pageOf(const QTextDocument& document, const QTextBlock& block) {
-    const QRectF r = document.documentLayout()->blockBoundingRect(block);
-    return static_cast<int>(std::floor(r.top() / document.pageSize().height())) + 1;
+    double top = document.documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout* layout = block.layout(); layout != nullptr && layout->lineCount() > 0)
+        top = layout->position().y() + layout->lineAt(0).y();
+    return static_cast<int>(std::floor(top / document.pageSize().height())) + 1;
+}
+
+// A heading left at the foot of a page, its text on the next, starts that page instead. Each move
+// shifts what follows, so this repeats until nothing moves.
+void keepHeadingsWithTheirText(QTextDocument& document, const QVector<Heading>& headings) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Heading& h : headings) {
+            const QTextBlock next = h.block.next();
+            QTextBlockFormat format = h.block.blockFormat();
+            if (!next.isValid() || (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0 ||
+                pageOf(document, h.block) == pageOf(document, next))
+                continue;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(h.block).setBlockFormat(format);
+            document.markContentsDirty(0, document.characterCount());
+            moved = true;
+        }
+    }
 }
 
 // The word for the contents, by the manual's file name (Orvanta_EN.md, _CZ, _CH).
@@ -298,11 +369,13 @@ int main(int argc, char* argv[]) {
     const QVector<Heading> headings = styleHeadings(document, &title);
     const bool imagesFound = placeImages(document, textWidth);
     styleTables(document.rootFrame());
+    fitCodeBlocks(document, &writer, textWidth);
     const QVector<QTextBlock> contents =
         insertContents(document, headings, title, contentsWord(sourcePath), textWidth);
     // Laid out afresh after the edits above: the layout kept from before them leaves some blocks
     // undrawn.
     document.markContentsDirty(0, document.characterCount());
+    keepHeadingsWithTheirText(document, headings);
     int line = 0;
     for (const Heading& h : headings) {
         if (h.number.isEmpty() || line >= contents.size()) continue;
