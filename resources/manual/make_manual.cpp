@@ -295,12 +295,20 @@ QVector<QTextBlock> insertContents(QTextDocument& document, const QVector<Headin
     return lines;
 }
 
-// The page a block's first line is printed on (the layout may push that line past the block's top).
+// The page a block's first line is printed on: where its middle lies, as the layout may push the
+// line past the block's top and a little over the page's edge.
 int pageOf(const QTextDocument& document, const QTextBlock& block) {
-    double top = document.documentLayout()->blockBoundingRect(block).top();
-    if (const QTextLayout* layout = block.layout(); layout != nullptr && layout->lineCount() > 0)
-        top = layout->position().y() + layout->lineAt(0).y();
-    return static_cast<int>(std::floor(top / document.pageSize().height())) + 1;
+    // A table cell's block is placed within its table; the table's top stands for its first row.
+    if (QTextTable* table = QTextCursor(block).currentTable(); table != nullptr) {
+        const double top = document.documentLayout()->frameBoundingRect(table).top();
+        return static_cast<int>(std::floor(top / document.pageSize().height())) + 1;
+    }
+    double y = document.documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout* layout = block.layout(); layout != nullptr && layout->lineCount() > 0) {
+        const QTextLine first = layout->lineAt(0);
+        y = layout->position().y() + first.y() + first.height() / 2;
+    }
+    return static_cast<int>(std::floor(y / document.pageSize().height())) + 1;
 }
 
 // A heading left at the foot of a page, its text on the next, starts that page instead. Each move
