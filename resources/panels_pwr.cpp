@@ -39,8 +39,9 @@ constexpr int kPhaseX = 372, kPhaseW = 96;
 constexpr int kPhaseUnitX = 472;
 constexpr int kUnitW = 44, kUnitH = 20;
 constexpr int kPowerX = 528, kPowerW = 96, kPowerUnitX = 628;
-constexpr int kUpperX = 690, kLowerX = 854, kEditW = 132, kEditH = 26;
-constexpr int kLampOffset = kEditW + 6, kLampSize = 14;
+// Wide enough for the longest label ("MEZIHARMONICKÉ") inside the button's padding.
+constexpr int kUpperX = 672, kLowerX = 842, kEditW = 146, kEditH = 26;
+constexpr int kLampOffset = kEditW + 4, kLampSize = 14;
 
 // Right-hand column: total power, frequencies, trigger.
 constexpr int kSideX = 1028, kSideW = 144, kSideH = 244;

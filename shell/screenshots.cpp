@@ -1,5 +1,7 @@
 // orvanta-screenshots DIR: a PNG of every panel in every language, taken offscreen, for looking at
-// the program without a display. Runs the real start-up in a scratch folder.
+// the program without a display and for the manual. Runs the real start-up in a scratch folder; the
+// tab sheets are taken connected to simulated calibrators (main_*: a 6100, q417_main_*: a Q417
+// without its phase 2 units).
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -15,15 +17,20 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "map/map_ids.h"
+#include "platform/ddriver/settings.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
+#include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
+#include "resources/pwr_table.h"
 #include "shell/connect.h"
 #include "shell/language.h"
 #include "shell/message_dialogs.h"
 #include "shell/options.h"
 #include "shell/presets.h"
 #include "shell/shell.h"
+#include "sim/instrument.h"
+#include "view/refresh.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +108,182 @@ void showHarmonicEditors() {
     EditModulation(0);
 }
 
+// The tab sheets live: a simulated calibrator on the in-process bench, connected through the
+// connect dialog, each sheet filled in by typing into its fields with the outputs on, so that the
+// pictures show read-back values, lamps, powers, waves and phasors.
+
+constexpr int kBenchAddress = 7;  // GPIB address the simulated calibrator answers at
+
+struct Language {
+    int code;
+    const char* name;
+};
+constexpr Language kLanguages[] = {
+    {LANGUAGE_ENGLISH, "en"}, {LANGUAGE_CZECH, "cz"}, {LANGUAGE_CHINESE, "ch"}};
+constexpr const char* kSheetNames[MAP_TABS] = {"power_dc",      "power_ac",  "harmonic",
+                                               "interharmonic", "dip_swell", "flicker"};
+
+// A field of a tab sheet and what the operator types into it.
+struct Typed {
+    int control;
+    const char* text;
+};
+constexpr int kMostTyped = 6;
+
+// Three phases of 230 V and 5 A with the currents 30 degrees behind (about 1 kW each): the start of
+// every AC sheet.
+constexpr Typed kMains[] = {{PWR_STR_U1, "230"},       {PWR_STR_U2, "230"},      {PWR_STR_U3, "230"},
+                            {PWR_STR_I1, "5"},         {PWR_STR_I2, "5"},        {PWR_STR_I3, "5"},
+                            {PWR_STR_PHASE_I1, "-30"}, {PWR_STR_PHASE_I2, "90"}, {PWR_STR_PHASE_I3, "210"}};
+
+// What each sheet gets: the mains (or not), its own fields typed in order, then what its editors
+// would store (null: none).
+struct SheetScene {
+    bool mains;
+    Typed typed[kMostTyped];
+    void (*editors)();
+};
+
+void setUser(int id, int ch, double v) {
+    MAP_SetVariable(MAP_USER, id, ch, &v);
+}
+
+// A rich spectrum on the voltages, a 5th and 7th on the currents, and a rectangular modulation of U1.
+void harmonicContents() {
+    fillHarmonicEditors();
+    for (int c = 0; c < MAP_CHANNELS; ++c) user.modGroup[c] = c;
+    for (int c = 3; c < MAP_CHANNELS; ++c) {
+        setUser(VAR_HARMONIC + 4, c, 18.0);
+        setUser(VAR_HARMONIC + 6, c, 9.0);
+    }
+    for (int c = 1; c < MAP_CHANNELS; ++c) setUser(VAR_MOD_DEPTH, c, 0.0);
+}
+
+// 10 V and 0.5 A interharmonics.
+void interContents() {
+    for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_INTER_AMPLITUDE2, c, c < 3 ? 10.0 : 0.5);
+}
+
+// A dip to 50 % on every voltage with all five times.
+void dipContents() {
+    const double times[] = {0.1, 0.02, 0.2, 0.02, 0.1};
+    for (int i = 0; i < MAP_DIP_TIMES; ++i) setUser(VAR_DIP_TIME1 + i, 0, times[i]);
+    for (int c = 0; c < 3; ++c) setUser(VAR_DIP_AMPLITUDE2, c, 50.0);
+}
+
+// 1 % flicker on the voltages: 228.85 V swinging to 230 V.
+void flickerContents() {
+    for (int c = 0; c < 3; ++c) {
+        setUser(VAR_HARM_AMPLITUDE, c, 228.85);
+        setUser(VAR_MOD_DEPTH, c, 100.0 / 199);
+    }
+}
+
+constexpr SheetScene kScenes[MAP_TABS] = {
+    // DC: phase 3 feeds back, so its power is negative.
+    {false,
+     {{PWR_STR_U1, "220"},
+      {PWR_STR_U2, "110"},
+      {PWR_STR_U3, "48"},
+      {PWR_STR_I1, "2"},
+      {PWR_STR_I2, "3"},
+      {PWR_STR_I3, "-5"}},
+     nullptr},
+    {true, {{PWR_STR_FREQ, "50"}}, nullptr},
+    {true, {{PWR_STR_FREQ, "50"}, {PWR_STR_FREQ2, "8.8"}}, harmonicContents},
+    {true, {{PWR_STR_FREQ, "50"}, {PWR_STR_FREQ2, "175"}}, interContents},
+    {true, {{PWR_STR_FREQ, "50"}}, dipContents},
+    {true, {{PWR_STR_FREQ, "50"}, {PWR_STR_FREQ2, "20"}}, flickerContents},
+};
+
+// Connects to a fresh calibrator of this model (absentPhase: 0..2, that phase's units missing, -1
+// none) as the operator does: Connect, OK in the dialog with GPIB at the bench address and Reset.
+bool connectTo(const char* simModel, int absentPhase) {
+    sim::Instrument& instrument = sim::PlaceOnBench(kBenchAddress, simModel);
+    if (absentPhase >= 0) instrument.setPhaseFitted(absentPhase, false);
+    config.interfaceType = INTERFACE_GPIB;
+    config.gpibAddress = kBenchAddress;
+    config.syncMode = SYNC_RESET;
+    UiTest_QueueCommit(INTERFACE, INTERFACE_CMD_OK);
+    UiTest_Click(mainHandle, MAIN_CMD_OPEN);
+    return online != 0 && UiTest_QueuedSteps() == 0;
+}
+
+// The sheets of a connected calibrator (tabs: a bit per tab), in every language, as
+// out/<language>/<prefix><sheet>.png.
+int saveLiveSheets(const fs::path& out, const std::string& prefix, unsigned tabs) {
+    int failures = 0;
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
+        if ((tabs & (1U << tab)) == 0) continue;
+        config.language = LANGUAGE_ENGLISH;
+        SetLanguage();
+        UiTest_ClickTab(mainHandle, tabCtrl, tab);
+        const int sheet = SheetHandle(tab);
+        const SheetScene& scene = kScenes[tab];
+        for (const PwrChannelCtrls& row : PWR_CHANNEL_CTRLS) {
+            int on = 0;
+            GetCtrlVal(sheet, row.check, &on);
+            if (on == 0) UiTest_Click(sheet, row.check);
+        }
+        if (scene.mains)
+            for (const Typed& t : kMains) UiTest_TypeAndCommit(sheet, t.control, t.text);
+        for (const Typed& t : scene.typed)
+            if (t.text != nullptr) UiTest_TypeAndCommit(sheet, t.control, t.text);
+        if (scene.editors != nullptr) {
+            // As an editor's OK: the contents go to the instrument and the sheet shows them.
+            scene.editors();
+            MAP_UpdateDevice();
+            MAP_Refresh(0);
+        }
+        UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+        for (const Language& language : kLanguages) {
+            // As the options dialog switches the language: new texts, then the sheet drawn again.
+            config.language = language.code;
+            SetLanguage();
+            MAP_Refresh(0);
+            const fs::path dir = out / language.name;
+            fs::create_directories(dir);
+            const std::string path = (dir / (prefix + kSheetNames[tab] + ".png")).string();
+            if (SavePanelImage(mainHandle, path.c_str()) < 0) {
+                std::fprintf(stderr, "could not save %s\n", path.c_str());
+                ++failures;
+            }
+        }
+        UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
+    }
+    return failures;
+}
+
+// A 6100 (with the DC sheet of a 6003, as a 6100 has no DC power), then a Q417 without its phase 2
+// units.
+int saveLive(const fs::path& out) {
+    SetDelayHook([](double) {});
+    ddriver::UseSettingsText("[gpib]\ndefault = sim\n");
+    constexpr unsigned kEverySheet = (1U << MAP_TABS) - 1;
+    constexpr unsigned kDcSheet = 1U << TAB_DC;
+    const struct {
+        const char* simModel;
+        int absentPhase;
+        const char* prefix;
+        unsigned tabs;
+    } sessions[] = {{"F6100", -1, "main_", kEverySheet & ~kDcSheet},
+                    {"F6003", -1, "main_", kDcSheet},
+                    {"Q417", 1, "q417_main_", kEverySheet}};
+    int failures = 0;
+    for (const auto& session : sessions) {
+        if (!connectTo(session.simModel, session.absentPhase)) {
+            std::fprintf(stderr, "could not connect to the simulated %s\n", session.simModel);
+            ++failures;
+            continue;
+        }
+        failures += saveLiveSheets(out, session.prefix, session.tabs);
+        UiTest_Click(mainHandle, MAIN_CMD_OPEN);  // disconnects
+    }
+    config.language = LANGUAGE_ENGLISH;
+    SetLanguage();
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -124,15 +307,8 @@ int main(int argc, char* argv[]) {
         MAP_SaveFile(preset);
     fillHarmonicEditors();
 
-    const struct {
-        int code;
-        const char* name;
-    } languages[] = {{LANGUAGE_ENGLISH, "en"}, {LANGUAGE_CZECH, "cz"}, {LANGUAGE_CHINESE, "ch"}};
-    const char* sheetNames[MAP_TABS] = {"power_dc",      "power_ac",  "harmonic",
-                                        "interharmonic", "dip_swell", "flicker"};
-
     int failures = 0;
-    for (const auto& language : languages) {
+    for (const Language& language : kLanguages) {
         config.language = language.code;
         SetLanguage();
         const fs::path dir = out / language.name;
@@ -144,12 +320,6 @@ int main(int argc, char* argv[]) {
                 ++failures;
             }
         };
-        for (int tab = 0; tab < MAP_TABS; ++tab) {
-            // As the operator's tab click: the sheet is activated and so rewritten from the map.
-            EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(tab));
-            ActivateCB(SheetHandle(tab), EVENT_TAB_CHANGED, nullptr, 0, 0);
-            save(mainHandle, std::string("main_") + sheetNames[tab]);
-        }
         EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(TAB_DC));
         ActivateCB(SheetHandle(TAB_DC), EVENT_TAB_CHANGED, nullptr, 0, 0);
         const struct {
@@ -220,6 +390,7 @@ int main(int argc, char* argv[]) {
             DiscardPanel(panel);
         }
     }
+    failures += saveLive(out);
     fs::current_path(out);
     fs::remove_all(scratch);
     return failures == 0 ? 0 : 1;

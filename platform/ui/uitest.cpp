@@ -279,6 +279,16 @@ bool UiTest_HasFocus(int panel, int control) {
     return GetActiveCtrl(panel) == control;
 }
 
+bool UiTest_TextFits(int panel, int control) {
+    Ctrl* c = Live(panel, control);
+    if (c == nullptr) return false;
+    QWidget* w = c->widget;
+    // The size hint is the text with the padding and border the style puts around it.
+    if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLabel*>(w) != nullptr)
+        return w->sizeHint().width() <= w->width();
+    return true;
+}
+
 std::vector<UiTestPlot> UiTest_Plots(int panel, int control) {
     std::vector<UiTestPlot> out;
     const GraphState* g = GraphOf(panel, control);

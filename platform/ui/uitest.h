@@ -47,6 +47,8 @@ bool UiTest_Enabled(int panel, int control);
 int UiTest_BackColor(int panel, int control);  // VAL_TRANSPARENT where the panel shows through
 int UiTest_TextColor(int panel, int control);  // -1 where it shows no text
 bool UiTest_HasFocus(int panel, int control);
+// The whole text of a button or text message fits its width (nothing clipped); true for other kinds.
+bool UiTest_TextFits(int panel, int control);
 
 struct UiTestPlot {
     int handle;

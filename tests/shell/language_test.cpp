@@ -12,6 +12,7 @@
 #include "platform/ui/easytab.h"
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
+#include "resources/pwr_table.h"
 #include "shell/shell.h"
 #include "shell_fixture.h"
 
@@ -349,6 +350,23 @@ TEST_F(LanguageSwitch, EachSheetShowsOnlyItsGroups) {
             for (int control : group.controls) {
                 EXPECT_EQ(UiTest_Visible(SheetHandle(sheet.tab), control), shown)
                     << "tab " << sheet.tab << ", " << group.name << " control " << control;
+            }
+        }
+    }
+}
+
+// The editor buttons of every sheet show their whole label in every language.
+TEST_F(LanguageSwitch, EditorButtonLabelsFitTheirButtons) {
+    for (int language : {LANGUAGE_ENGLISH, LANGUAGE_CZECH, LANGUAGE_CHINESE}) {
+        Switch(language);
+        for (int tab = 0; tab < MAP_TABS; ++tab) {
+            for (const PwrChannelCtrls& row : PWR_CHANNEL_CTRLS) {
+                for (int button : {row.upper, row.lower}) {
+                    if (!UiTest_Visible(SheetHandle(tab), button)) continue;
+                    EXPECT_TRUE(UiTest_TextFits(SheetHandle(tab), button))
+                        << "language " << language << ", tab " << tab << ": "
+                        << UiTest_Text(SheetHandle(tab), button);
+                }
             }
         }
     }
