@@ -167,6 +167,9 @@ int OpenInterface(int type, const char* connection, int sync) {
             case SYNC_CALIBRATOR:
                 MAP_ResetStructure(MAP_DEVICE);
                 MAP_ReadDeviceAll();
+                // On the flicker sheet the instrument's harmonic block holds the flicker settings:
+                // they are the flicker contents, and the parked harmonic contents stay as they were.
+                if (activeTab == TAB_FLICKER) SWAP_Close();
                 SWAP_Init();
                 if (model == MODEL_F6100) MAP_Unite();
                 break;
