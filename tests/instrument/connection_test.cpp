@@ -115,6 +115,31 @@ TEST_F(Connection, TakingTheSettingsOnTheFlickerSheetKeepsTheTwoContentsApart) {
     EXPECT_EQ(userDouble(VAR_MOD_DEPTH, kI1), 0.5);
 }
 
+// The instrument keeps no editing groups: once its settings are taken, channels whose contents
+// differ no longer share a group, and every channel leads its own.
+TEST_F(Connection, TakingTheSettingsLeavesEveryChannelLeadingItsOwnGroup) {
+    const int thirdHarmonic = VAR_HARMONIC + 2;
+    constexpr int kI1 = 3;
+    activeTab = TAB_HARMONIC;
+    setUser(thirdHarmonic, 0, 7.5);  // U1 only, while the groups say every channel follows U1
+    MAP_UpdateDevice();
+    connect("Q417", SYNC_PC);
+    CloseInterface();
+
+    open(SYNC_CALIBRATOR);
+
+    EXPECT_EQ(userDouble(thirdHarmonic, 0), 7.5);
+    EXPECT_EQ(userDouble(thirdHarmonic, kI1), 0.0);
+    for (int id :
+         {VAR_DC_GROUP, VAR_AC_GROUP, VAR_HARM_GROUP, VAR_INTER_GROUP, VAR_DIP_GROUP, VAR_MOD_GROUP}) {
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            SCOPED_TRACE(std::to_string(id) + "/" + std::to_string(ch));
+            EXPECT_EQ(userInt(id, ch), ch);
+            EXPECT_EQ(deviceInt(id, ch), ch);
+        }
+    }
+}
+
 TEST_F(Connection, TakingTheSettingsFromTheInstrumentQueriesEveryVariableOnce) {
     place("Q417").execute("PAC:VOLT1 33");
     instrument().clearLog();
