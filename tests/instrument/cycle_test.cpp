@@ -290,6 +290,19 @@ TEST_F(Cycle, TheMirrorTakesTheModulationGroups) {
     EXPECT_EQ(userInt(VAR_MOD_GROUP, 2), 2);
 }
 
+// The display units have no command: connecting with the program's settings, which resets the
+// instrument and its mirror first, keeps the units the operator chose.
+TEST_F(Cycle, ConnectingWithTheProgramsSettingsKeepsTheDisplayUnits) {
+    constexpr int kPowerFactor = 3, kVoltAmperes = 5;  // phase and power units, not the defaults
+    setUser(VAR_PHASE_UNIT, 0, kPowerFactor);
+    setUser(VAR_POWER_UNIT, 0, kVoltAmperes);
+    MAP_UpdateDevice();
+    connect("Q417", SYNC_PC);
+    EXPECT_EQ(deviceInt(VAR_PHASE_UNIT, 0), kPowerFactor);
+    EXPECT_EQ(deviceInt(VAR_POWER_UNIT, 0), kVoltAmperes);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+}
+
 TEST_F(Cycle, EveryEditedVariableAgreesAfterOneCycle) {
     for (const char* m : {"Q417", "F6003", "F6100"}) {
         SCOPED_TRACE(m);
