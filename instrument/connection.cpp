@@ -119,6 +119,21 @@ int open(int type, const char* connection) {
     return -1;
 }
 
+// The instrument keeps no editing groups, and what it holds may differ from channel to channel:
+// after its settings were taken every channel leads its own group, so that no group claims a
+// content its members do not share.
+void leadOwnGroups() {
+    for (int id :
+         {VAR_DC_GROUP, VAR_AC_GROUP, VAR_HARM_GROUP, VAR_INTER_GROUP, VAR_DIP_GROUP, VAR_MOD_GROUP}) {
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            int own = ch;
+            MAP_SetVariable(MAP_USER, id, ch, &own);
+            own = ch;
+            MAP_SetVariable(MAP_DEVICE, id, ch, &own);
+        }
+    }
+}
+
 void selectTab(int tab) {
     if (Hooks().selectTab) {
         Hooks().selectTab(tab);
@@ -174,6 +189,10 @@ int OpenInterface(int type, const char* connection, int sync) {
             case SYNC_CALIBRATOR:
                 MAP_ResetStructure(MAP_DEVICE);
                 MAP_ReadDeviceAll();
+                leadOwnGroups();
+                // On the flicker sheet the instrument's harmonic block holds the flicker settings:
+                // they are the flicker contents, and the parked harmonic contents stay as they were.
+                if (activeTab == TAB_FLICKER) SWAP_Close();
                 SWAP_Init();
                 if (model == MODEL_F6100) MAP_Unite();
                 break;

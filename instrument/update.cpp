@@ -109,6 +109,10 @@ void MAP_UpdateDevice() {
     std::memcpy(device.harm.group, user.harm.group, sizeof user.harm.group);
     std::memcpy(device.inter.group, user.inter.group, sizeof user.inter.group);
     std::memcpy(device.dip.group, user.dip.group, sizeof user.dip.group);
+    std::memcpy(device.modGroup, user.modGroup, sizeof user.modGroup);
+    // Nor have the display units: a reset of the instrument must not take the operator's choice.
+    device.phaseUnit = user.phaseUnit;
+    device.powerUnit = user.powerUnit;
     if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
     InstrumentWaitCursor(0);

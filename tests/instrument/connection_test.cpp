@@ -89,6 +89,57 @@ TEST_F(Connection, ConnectingOnTheFlickerSheetKeepsTheParkedHarmonics) {
     EXPECT_EQ(harmonic, 7.5);
 }
 
+// Taking the settings from an instrument that runs the flicker sheet: what it holds in its harmonic
+// block is the flicker contents, and the harmonic contents parked meanwhile are not touched.
+TEST_F(Connection, TakingTheSettingsOnTheFlickerSheetKeepsTheTwoContentsApart) {
+    const int thirdHarmonic = VAR_HARMONIC + 2;
+    constexpr int kI1 = 3;
+    activeTab = TAB_HARMONIC;
+    setUser(thirdHarmonic, 0, 7.5);
+    SWAP_Copy(SWAP_USER_TO_HARMONIC);
+    SWAP_Copy(SWAP_FLICKER_TO_USER);
+    activeTab = TAB_FLICKER;
+    setUser(VAR_MOD_DEPTH, kI1, 0.5);  // the flicker depth of I1
+    MAP_UpdateDevice();
+    connect("Q417", SYNC_PC);
+    ASSERT_EQ(instrument().number("mod.depth.I1"), 0.5);
+    CloseInterface();
+
+    open(SYNC_CALIBRATOR);
+
+    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, kI1), 0.5);
+    EXPECT_EQ(harmCopy.modDepth[kI1], 0.0);
+    EXPECT_EQ(harmCopy.harmonic[2][0], 7.5);
+    SWAP_Copy(SWAP_USER_TO_FLICKER);  // leave the flicker sheet, and come back
+    SWAP_Copy(SWAP_FLICKER_TO_USER);
+    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, kI1), 0.5);
+}
+
+// The instrument keeps no editing groups: once its settings are taken, channels whose contents
+// differ no longer share a group, and every channel leads its own.
+TEST_F(Connection, TakingTheSettingsLeavesEveryChannelLeadingItsOwnGroup) {
+    const int thirdHarmonic = VAR_HARMONIC + 2;
+    constexpr int kI1 = 3;
+    activeTab = TAB_HARMONIC;
+    setUser(thirdHarmonic, 0, 7.5);  // U1 only, while the groups say every channel follows U1
+    MAP_UpdateDevice();
+    connect("Q417", SYNC_PC);
+    CloseInterface();
+
+    open(SYNC_CALIBRATOR);
+
+    EXPECT_EQ(userDouble(thirdHarmonic, 0), 7.5);
+    EXPECT_EQ(userDouble(thirdHarmonic, kI1), 0.0);
+    for (int id :
+         {VAR_DC_GROUP, VAR_AC_GROUP, VAR_HARM_GROUP, VAR_INTER_GROUP, VAR_DIP_GROUP, VAR_MOD_GROUP}) {
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            SCOPED_TRACE(std::to_string(id) + "/" + std::to_string(ch));
+            EXPECT_EQ(userInt(id, ch), ch);
+            EXPECT_EQ(deviceInt(id, ch), ch);
+        }
+    }
+}
+
 TEST_F(Connection, TakingTheSettingsFromTheInstrumentQueriesEveryVariableOnce) {
     place("Q417").execute("PAC:VOLT1 33");
     instrument().clearLog();

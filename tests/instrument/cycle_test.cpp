@@ -278,6 +278,31 @@ double shortValue(double v) {
 }
 
 // Every variable edited at once: one cycle brings them all into agreement, the next sends nothing.
+// The modulation editor's groups have no command either: the mirror takes them, so that an
+// editor's Cancel (the mirror copied over `user`) keeps the groups the operator set.
+TEST_F(Cycle, TheMirrorTakesTheModulationGroups) {
+    connect("Q417");
+    setUser(VAR_MOD_GROUP, 2, 2);  // U3 leaves U1's group
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    EXPECT_EQ(userInt(VAR_MOD_GROUP, 2), 2);
+}
+
+// The display units have no command: connecting with the program's settings, which resets the
+// instrument and its mirror first, keeps the units the operator chose.
+TEST_F(Cycle, ConnectingWithTheProgramsSettingsKeepsTheDisplayUnits) {
+    constexpr int kPowerFactor = 3, kVoltAmperes = 5;  // phase and power units, not the defaults
+    setUser(VAR_PHASE_UNIT, 0, kPowerFactor);
+    setUser(VAR_POWER_UNIT, 0, kVoltAmperes);
+    MAP_UpdateDevice();
+    connect("Q417", SYNC_PC);
+    EXPECT_EQ(deviceInt(VAR_PHASE_UNIT, 0), kPowerFactor);
+    EXPECT_EQ(deviceInt(VAR_POWER_UNIT, 0), kVoltAmperes);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+}
+
 TEST_F(Cycle, EveryEditedVariableAgreesAfterOneCycle) {
     for (const char* m : {"Q417", "F6003", "F6100"}) {
         SCOPED_TRACE(m);
