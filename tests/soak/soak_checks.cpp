@@ -38,6 +38,23 @@ MapStructure& copyOf(int selector) {
     return selector == MAP_USER ? user : device;
 }
 
+// U1 is a 6100/6105's phase reference: a phase typed for it stays in `user` and never goes out.
+bool referencePhase(int id, int ch) {
+    if (model != MODEL_F6100 || ch != 0) return false;
+    for (const MapTabBlock& b : MAP_TAB_BLOCKS)
+        if (id == b.phase) return true;
+    return false;
+}
+
+// The instrument answers at its own resolution: a value typed or computed with more digits stays
+// different in its last digits and goes out again with every cycle.
+constexpr double kRelativeResolution = 1e-5;
+constexpr double kAbsoluteResolution = 1e-6;
+bool withinResolution(double a, double b) {
+    return std::fabs(a - b) <=
+           kRelativeResolution * std::max(std::fabs(a), std::fabs(b)) + kAbsoluteResolution;
+}
+
 // The first variable whose value differs between two states of one copy.
 using Skip = bool (*)(int id, int ch);
 bool skipNothing(int, int) {
@@ -48,7 +65,7 @@ bool skipHarmonicRows(int id, int) {
 }
 
 std::string firstChange(int selector, const MapStructure& before, const MapStructure& after,
-                        Skip skip = skipNothing) {
+                        Skip skip = skipNothing, bool exact = true) {
     MapStructure& record = copyOf(selector);
     const MapStructure present = record;
     std::string found;
@@ -59,7 +76,8 @@ std::string firstChange(int selector, const MapStructure& before, const MapStruc
             const double was = valueOf(selector, id, ch);
             record = after;
             const double is = valueOf(selector, id, ch);
-            if (!(was == is) && !(std::isnan(was) && std::isnan(is))) {
+            if (!(was == is) && !(std::isnan(was) && std::isnan(is)) &&
+                (exact || !withinResolution(was, is))) {
                 found = where(id, ch) + ": " + std::to_string(was) + " became " + std::to_string(is);
                 break;
             }
@@ -116,15 +134,6 @@ bool overRangeAmplitude(int id, int ch) {
     bool amplitude = id == VAR_INTER_AMPLITUDE2 || id == VAR_DIP_AMPLITUDE2;
     for (const MapTabBlock& b : MAP_TAB_BLOCKS) amplitude = amplitude || id == b.amplitude;
     return amplitude && GetFlukeRange(valueOf(MAP_USER, id, ch), ch, nullptr, nullptr, nullptr) != 0;
-}
-
-// The instrument answers at its own resolution: a value typed or computed with more digits stays
-// different in its last digits and goes out again with every cycle.
-constexpr double kRelativeResolution = 1e-5;
-constexpr double kAbsoluteResolution = 1e-6;
-bool withinResolution(double a, double b) {
-    return std::fabs(a - b) <=
-           kRelativeResolution * std::max(std::fabs(a), std::fabs(b)) + kAbsoluteResolution;
 }
 
 struct GroupRule {
@@ -243,7 +252,8 @@ std::string CheckEditorGroups() {
 std::string CheckUserAgreesWithDevice() {
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id)
         for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch)
-            if (!absent(ch) && !overRangeAmplitude(id, ch) && MAP_Compare(id, ch) == 2 &&
+            if (!absent(ch) && !overRangeAmplitude(id, ch) && !referencePhase(id, ch) &&
+                MAP_Compare(id, ch) == 2 &&
                 !withinResolution(valueOf(MAP_USER, id, ch), valueOf(MAP_DEVICE, id, ch)))
                 return where(id, ch) + ": user " + std::to_string(valueOf(MAP_USER, id, ch)) + ", device " +
                        std::to_string(valueOf(MAP_DEVICE, id, ch));
@@ -261,7 +271,9 @@ std::string CheckInstrumentAgreesWithDevice() {
     const MapStructure read = device;
     std::string found;
     if (std::memcmp(&read, &savedDevice, sizeof read) != 0)
-        found = firstChange(MAP_DEVICE, savedDevice, read, notMirrored);
+        // A value whose read-back failed was mirrored as sent, with more digits than the
+        // instrument keeps.
+        found = firstChange(MAP_DEVICE, savedDevice, read, notMirrored, false);
     user = savedUser;
     device = savedDevice;
     return found;

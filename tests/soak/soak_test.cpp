@@ -16,6 +16,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -74,6 +75,10 @@ struct SoakModel {
     const char* simModel;
     int absentPhase;  // phase 0..2 without output units, -1 for a full instrument
 };
+// Test listings show the model's name rather than the parameter's bytes.
+void PrintTo(const SoakModel& m, std::ostream* os) {
+    *os << m.name;
+}
 const SoakModel kModels[] = {
     {"Q417", "Q417", -1},
     {"F6003", "F6003", -1},
