@@ -98,6 +98,9 @@ void copyChannel(int variable, int from, int to) {
 void editGroup(int editor, int channel) {
     const EditorRules& rules = kRules[editor];
     const int panel = EditorPanel(editor);
+    // The groups may have changed since the channel was selected (a connection or a recalled
+    // preset under the open editor): join the edited channel's lead as it is now.
+    *rules.selected = FRAME_Lead(editor, *rules.selected);
     const int lead = *rules.selected;
     int on = 0;
     GetCtrlVal(panel, rules.frame->toggles[channel], &on);

@@ -132,6 +132,23 @@ TEST_F(Frame, ALeadJoiningAnotherGroupLeavesNoChain) {
     }
 }
 
+// The groups can change under an open editor (a connection that resets the map, a recalled preset):
+// the edited channel may then be a member of another lead's group. A channel joining in group-edit
+// mode joins that lead, never the member, so no chain of leads arises.
+TEST_F(Frame, AJoinAfterTheGroupsChangedUnderTheEditorJoinsTheEditedChannelsLead) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        const int group = EditorRulesOf(e.editor).groupVariable;
+        open(e, 2);
+        setUser(group, 2, 1);  // U3 now follows U2
+        groupClick(e, 0);
+        EXPECT_EQ(leads(e), (Channels{1, 1, 1, 3, 4, 5}));
+        expectSameContent(e, 1, 0);
+        UiTest_Click(panel(e), frame(e).cancel);
+    }
+}
+
 TEST_F(Frame, VoltagesAndCurrentsShareAGroupOnlyWhereTheEditorAllowsIt) {
     for (const EditorCase& e : kEditors) {
         SCOPED_TRACE(e.name);
