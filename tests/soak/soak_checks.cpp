@@ -55,6 +55,13 @@ bool withinResolution(double a, double b) {
            kRelativeResolution * std::max(std::fabs(a), std::fabs(b)) + kAbsoluteResolution;
 }
 
+// 0 and 360 degrees are one phase: the instrument may answer either for the angle it was sent.
+bool sameAngle(int id, double a, double b) {
+    bool phase = id >= VAR_HARMONIC_PHASE && id < VAR_HARMONIC_PHASE + MAP_HARMONICS;
+    for (const MapTabBlock& block : MAP_TAB_BLOCKS) phase = phase || id == block.phase;
+    return phase && withinResolution(std::fmod(std::fabs(a - b), 360.0), 0.0);
+}
+
 // The first variable whose value differs between two states of one copy.
 using Skip = bool (*)(int id, int ch);
 bool skipNothing(int, int) {
@@ -77,7 +84,7 @@ std::string firstChange(int selector, const MapStructure& before, const MapStruc
             record = after;
             const double is = valueOf(selector, id, ch);
             if (!(was == is) && !(std::isnan(was) && std::isnan(is)) &&
-                (exact || !withinResolution(was, is))) {
+                (exact || !(withinResolution(was, is) || sameAngle(id, was, is)))) {
                 found = where(id, ch) + ": " + std::to_string(was) + " became " + std::to_string(is);
                 break;
             }

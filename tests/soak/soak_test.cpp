@@ -51,7 +51,7 @@ namespace fs = std::filesystem;
 
 constexpr int kAddress = 7;  // GPIB address and COM port of the simulated calibrator
 constexpr unsigned kDefaultSeed = 20261216;
-constexpr int kDefaultActions = 3000;  // per model
+constexpr int kDefaultActions = 6000;  // per model
 constexpr int kStretch = 250;          // actions per stretch; every third one is under faults
 constexpr int kFaultEvery = 3;
 constexpr double kFaultChance = 0.2;  // per action of a fault stretch
