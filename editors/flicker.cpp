@@ -21,12 +21,6 @@ int panel() {
 constexpr int kShown[] = {VAR_HARM_AMPLITUDE, VAR_MOD_DEPTH};
 constexpr int kSeverityDecimals = 3;
 
-double userDouble(int id, int ch) {
-    double v = 0;
-    MAP_GetVariable(MAP_USER, id, ch, &v);
-    return v;
-}
-
 bool voltageLead() {
     return selectedFlickChannel < 3;
 }
@@ -43,8 +37,8 @@ void showStored() {
 void commit(int mode, double value) {
     const int ch = selectedFlickChannel;
     double amplitude = 0, depth = 0;
-    if (!FLICK_Split(value, mode, userDouble(VAR_HARM_AMPLITUDE, ch), userDouble(VAR_MOD_DEPTH, ch),
-                     &amplitude, &depth)) {
+    if (!FLICK_Split(value, mode, MAP_GetDouble(MAP_USER, VAR_HARM_AMPLITUDE, ch),
+                     MAP_GetDouble(MAP_USER, VAR_MOD_DEPTH, ch), &amplitude, &depth)) {
         showStored();
         return;
     }
@@ -52,12 +46,13 @@ void commit(int mode, double value) {
         write(VAR_HARM_AMPLITUDE, amplitude);
         write(VAR_MOD_DEPTH, depth);
     } else {
-        const double upper =
-            FLICK_Shape(userDouble(VAR_HARM_AMPLITUDE, ch), userDouble(VAR_MOD_DEPTH, ch)).upper;
+        const double upper = FLICK_Shape(MAP_GetDouble(MAP_USER, VAR_HARM_AMPLITUDE, ch),
+                                         MAP_GetDouble(MAP_USER, VAR_MOD_DEPTH, ch))
+                                 .upper;
         write(VAR_MOD_DEPTH, depth);
         // The depth may have been limited: the amplitude follows the stored one, so the upper
         // amplitude stays what it was.
-        write(VAR_HARM_AMPLITUDE, FLICK_AmplitudeForUpper(upper, userDouble(VAR_MOD_DEPTH, ch)));
+        write(VAR_HARM_AMPLITUDE, FLICK_AmplitudeForUpper(upper, MAP_GetDouble(MAP_USER, VAR_MOD_DEPTH, ch)));
     }
 }
 
@@ -65,8 +60,9 @@ void commit(int mode, double value) {
 
 void FLICK_RefreshValue() {
     const int ch = selectedFlickChannel;
-    const FlickShape s = FLICK_Shape(userDouble(VAR_HARM_AMPLITUDE, ch), userDouble(VAR_MOD_DEPTH, ch));
-    const double cpm = FLICK_ChangesPerMinute(userDouble(VAR_MOD_FREQUENCY, 0));
+    const FlickShape s = FLICK_Shape(MAP_GetDouble(MAP_USER, VAR_HARM_AMPLITUDE, ch),
+                                     MAP_GetDouble(MAP_USER, VAR_MOD_DEPTH, ch));
+    const double cpm = FLICK_ChangesPerMinute(MAP_GetDouble(MAP_USER, VAR_MOD_FREQUENCY, 0));
     std::string text;
     FormatDouble(FLICK_Severity(s.relative, cpm, s.upper), text, kSeverityDecimals);
     SetCtrlVal(panel(), EDITFLICK_STR_FLICKER, text);

@@ -53,21 +53,9 @@ const RampField* fieldOf(int control) {
     return nullptr;
 }
 
-int userInt(int id, int ch) {
-    int v = 0;
-    MAP_GetVariable(MAP_USER, id, ch, &v);
-    return v;
-}
-
-double userDouble(int id, int ch) {
-    double v = 0;
-    MAP_GetVariable(MAP_USER, id, ch, &v);
-    return v;
-}
-
 // The synchronised start of a 6100/6105 replaces the trigger-in delay by the phase angle.
 bool startsAtAngle() {
-    return model == MODEL_F6100 && userInt(VAR_DIP_SYNC, 0) != 0;
+    return model == MODEL_F6100 && MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0;
 }
 
 void commitField(const RampField& f) {
@@ -94,7 +82,7 @@ void commitField(const RampField& f) {
     } else {
         std::string text;
         GetCtrlVal(p, f.control, text);
-        value = RampScanCount(text, userInt(f.variable, 0));
+        value = RampScanCount(text, MAP_GetInt(MAP_USER, f.variable, 0));
     }
     MAP_UpdateVariable(MAP_USER, f.variable, channel, &value, group, 1);
 }
@@ -103,9 +91,9 @@ void commitField(const RampField& f) {
 
 RampEnvelope RampEnvelopeOfUser(int channel) {
     RampSettings s{};
-    s.amplitude = userDouble(VAR_DIP_AMPLITUDE, channel);
-    s.level = userDouble(VAR_DIP_AMPLITUDE2, channel);
-    for (int i = 0; i < RAMP_TIMES; ++i) s.times[i] = userDouble(VAR_DIP_TIME1 + i, 0);
+    s.amplitude = MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, channel);
+    s.level = MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, channel);
+    for (int i = 0; i < RAMP_TIMES; ++i) s.times[i] = MAP_GetDouble(MAP_USER, VAR_DIP_TIME1 + i, 0);
     s.current = channel >= 3;
     s.startAtAngle = startsAtAngle();
     return RampEnvelopeOf(s);

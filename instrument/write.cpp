@@ -8,18 +8,6 @@
 
 namespace {
 
-double userDouble(int id, int ch) {
-    double v = 0;
-    MAP_GetVariable(MAP_USER, id, ch, &v);
-    return v;
-}
-
-int userInt(int id, int ch) {
-    int v = 0;
-    MAP_GetVariable(MAP_USER, id, ch, &v);
-    return v;
-}
-
 int send(int command, const std::string& text) {
     const int status = DD_set(instrumentHandle, command, text.c_str());
     NoteStatus(status);
@@ -58,7 +46,7 @@ std::string dipTimes(int first, int last) {
     std::string text;
     for (int id = first; id <= last; ++id) {
         if (!text.empty()) text += ',';
-        text += NumberText(userDouble(id, 0));
+        text += NumberText(MAP_GetDouble(MAP_USER, id, 0));
     }
     return text;
 }
@@ -151,16 +139,18 @@ int writeFlukeDouble(int id, int ch, int command, double value) {
     const std::string v = NumberText(value);
     switch (id) {
         case VAR_MOD_FREQUENCY:
-            return sendToFitted(CMD_MOD_DEPTH,
-                                [&](int k) { return NumberText(userDouble(VAR_MOD_DEPTH, k)) + "," + v; });
+            return sendToFitted(CMD_MOD_DEPTH, [&](int k) {
+                return NumberText(MAP_GetDouble(MAP_USER, VAR_MOD_DEPTH, k)) + "," + v;
+            });
         case VAR_MOD_DEPTH:
-            return send(command, v + "," + NumberText(userDouble(VAR_MOD_FREQUENCY, 0)));
+            return send(command, v + "," + NumberText(MAP_GetDouble(MAP_USER, VAR_MOD_FREQUENCY, 0)));
         case VAR_INTER_FREQUENCY2:
             return sendToFitted(CMD_INTER_AMPLITUDE2, [&](int k) {
-                return "ON," + NumberText(userDouble(VAR_INTER_AMPLITUDE2, k)) + "," + v;
+                return "ON," + NumberText(MAP_GetDouble(MAP_USER, VAR_INTER_AMPLITUDE2, k)) + "," + v;
             });
         case VAR_INTER_AMPLITUDE2:
-            return send(command, "ON," + v + "," + NumberText(userDouble(VAR_INTER_FREQUENCY2, 0)));
+            return send(command,
+                        "ON," + v + "," + NumberText(MAP_GetDouble(MAP_USER, VAR_INTER_FREQUENCY2, 0)));
         case VAR_DIP_AMPLITUDE2:
             return send(command, v + "," + dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5));
         case VAR_DIP_ANGLE:
@@ -194,8 +184,8 @@ int writeFlukeDip(int type, int value) {
             return sendToFitted(CMD_DIP_REPETITIONS, [&](int) { return std::to_string(value); });
         case ARG_SYNC:
             return sendToFitted(CMD_DIP_ANGLE, [&](int k) {
-                return value ? "PHAS," + NumberText(userDouble(VAR_DIP_ANGLE, k))
-                             : "DEL," + NumberText(userDouble(VAR_DIP_TIME1, 0));
+                return value ? "PHAS," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_ANGLE, k))
+                             : "DEL," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0));
             });
         default:
             return 0;
@@ -207,17 +197,19 @@ int writeFlukeDipTime(int id) {
         // The delay and the phase angle share one start command: sending the delay now would switch
         // a synchronised instrument to delayed start behind the operator's back. The delay waits in
         // the mirror for the start command that switches synchronisation off, which carries it.
-        if (userInt(VAR_DIP_SYNC, 0) != 0) {
-            double t1 = userDouble(id, 0);
+        if (MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0) {
+            double t1 = MAP_GetDouble(MAP_USER, id, 0);
             MAP_SetVariable(MAP_DEVICE, id, 0, &t1);
             held = true;
             return 0;
         }
-        return sendToFitted(CMD_DIP_ANGLE, [&](int) { return "DEL," + NumberText(userDouble(id, 0)); });
+        return sendToFitted(CMD_DIP_ANGLE,
+                            [&](int) { return "DEL," + NumberText(MAP_GetDouble(MAP_USER, id, 0)); });
     }
     const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
-    return sendToFitted(CMD_DIP_AMPLITUDE2,
-                        [&](int k) { return NumberText(userDouble(VAR_DIP_AMPLITUDE2, k)) + "," + times; });
+    return sendToFitted(CMD_DIP_AMPLITUDE2, [&](int k) {
+        return NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, k)) + "," + times;
+    });
 }
 
 }  // namespace
@@ -243,21 +235,22 @@ int MAP_WriteDevice(int id, int ch) {
         command = CMD_NONE;
     if (command == CMD_NONE) return 0;
 
-    if (command == CMD_HARMONIC) return writeHarmonic(id, ch, userDouble(id, ch));
-    if (command == CMD_HARMONIC_PHASE) return writeHarmonicPhase(id, ch, userDouble(id, ch));
+    if (command == CMD_HARMONIC) return writeHarmonic(id, ch, MAP_GetDouble(MAP_USER, id, ch));
+    if (command == CMD_HARMONIC_PHASE) return writeHarmonicPhase(id, ch, MAP_GetDouble(MAP_USER, id, ch));
 
     if (IsDipTimeArgument(type)) {
         if (model == MODEL_F6100) return writeFlukeDipTime(id);
         return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
     }
     if (type == ARG_NUMBER) {
-        double value = userDouble(id, ch);
+        double value = MAP_GetDouble(MAP_USER, id, ch);
         if (model == MODEL_F6100) return writeFlukeDouble(id, ch, command, value);
         // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
-        if (id == VAR_DIP_AMPLITUDE2) value = MAP_ConvertChange(userDouble(VAR_DIP_AMPLITUDE, ch), value, 1);
+        if (id == VAR_DIP_AMPLITUDE2)
+            value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);
         return send(command, NumberText(value));
     }
-    const int value = userInt(id, ch);
+    const int value = MAP_GetInt(MAP_USER, id, ch);
     if (model == MODEL_F6100 && (type == ARG_TRIGGER_INPUT || type == ARG_INTEGER || type == ARG_SYNC))
         return writeFlukeDip(type, value);
     return send(command, intText(type, value));

@@ -29,6 +29,10 @@ extern int online;                           // an instrument is connected; init
 int MAP_GetVariable(int selector, int id, int channel, int* value);
 int MAP_GetVariable(int selector, int id, int channel, double* value);
 
+// The same read as a value: 0 when the pair does not exist.
+double MAP_GetDouble(int selector, int id, int channel);
+int MAP_GetInt(int selector, int id, int channel);
+
 // Clamps *value in place to the connected model's limits (MAP_CheckLimit), then stores it. After
 // the call *value holds exactly what was stored (converted back to the pointer's type). A global
 // variable is stored whatever the channel; a per-channel one only for channels 0..5.

@@ -207,6 +207,18 @@ int MAP_GetVariable(int selector, int id, int channel, double* value) {
     return 0;
 }
 
+double MAP_GetDouble(int selector, int id, int channel) {
+    double v = 0;
+    MAP_GetVariable(selector, id, channel, &v);
+    return v;
+}
+
+int MAP_GetInt(int selector, int id, int channel) {
+    int v = 0;
+    MAP_GetVariable(selector, id, channel, &v);
+    return v;
+}
+
 void MAP_SetVariable(int selector, int id, int channel, int* value) {
     const Slot s = locate(MapCopyOf(selector), id, channel);
     if (s.d) {

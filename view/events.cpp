@@ -79,12 +79,6 @@ void setUser(int id, int channel, int value) {
     MAP_SetVariable(MAP_USER, id, channel, &value);
 }
 
-double userValue(int id, int channel) {
-    double v = 0;
-    MAP_GetVariable(MAP_USER, id, channel, &v);
-    return v;
-}
-
 // The number typed into a string control, as the variable behind it takes it.
 double typedNumber(int panel, int control) {
     char buffer[kTextSize] = "";
@@ -101,7 +95,7 @@ double typedNumber(int panel, int control) {
     if (GetPhaseUnit() == UNIT_COS && phaseVariable != MAP_NO_VARIABLE && f.field == Field::Phase &&
         f.channel >= kPhases) {
         const int phase = f.channel - kPhases;
-        number = PowerFactorPhase(number, saysLeading(text), userValue(phaseVariable, phase));
+        number = PowerFactorPhase(number, saysLeading(text), MAP_GetDouble(MAP_USER, phaseVariable, phase));
     }
     return number;
 }

@@ -4,12 +4,6 @@
 
 namespace {
 
-double userValue(int id, int channel) {
-    double v = 0;
-    MAP_GetVariable(MAP_USER, id, channel, &v);
-    return v;
-}
-
 // The depth d whose relative change is `relative`: the inverse of 200 d / (100 + d).
 double depthOfRelativeChange(double relative) {
     return 100.0 * relative / (200.0 - relative);
@@ -22,8 +16,8 @@ double FLICK_RelativeChange(double depth) {
 }
 
 void FLICK_Convert(double value, int mode, double* amplitude, double* depth, int channel) {
-    const double a = userValue(VAR_HARM_AMPLITUDE, channel);
-    const double d = userValue(VAR_MOD_DEPTH, channel);
+    const double a = MAP_GetDouble(MAP_USER, VAR_HARM_AMPLITUDE, channel);
+    const double d = MAP_GetDouble(MAP_USER, VAR_MOD_DEPTH, channel);
     const double change = 2.0 * a * d / 100.0;  // peak to peak
     const double upper = a + change / 2.0;
     const double relative = FLICK_RelativeChange(d);

@@ -41,14 +41,8 @@ inline constexpr SheetKinds SHEET_KINDS[MAP_TABS] = {
      REFRESH_FLICKER_TOTAL, REFRESH_FLICKER_LAMP, kNone},
 };
 
-double deviceValue(int id, int channel) {
-    double v = 0;
-    MAP_GetVariable(MAP_DEVICE, id, channel, &v);
-    return v;
-}
-
 bool isOn(int id, int channel) {
-    return deviceValue(id, channel) != 0;
+    return MAP_GetDouble(MAP_DEVICE, id, channel) != 0;
 }
 
 int lamp(bool lit) {
@@ -57,7 +51,7 @@ int lamp(bool lit) {
 
 bool anyHarmonicAboveFundamental(int channel) {
     for (int order = 2; order <= harmonic_count; ++order)
-        if (deviceValue(VAR_HARMONIC + order - 1, channel) > 0) return true;
+        if (MAP_GetDouble(MAP_DEVICE, VAR_HARMONIC + order - 1, channel) > 0) return true;
     return false;
 }
 
@@ -69,20 +63,20 @@ int lampState(int variable, int channel, int kind) {
             return isOn(VAR_OUTPUT, 0) && (variable == VAR_OUTPUT || isOn(variable, channel)) ? LAMP_GREEN
                                                                                               : LAMP_OFF;
         case REFRESH_DIP_LAMP: {
-            double level = deviceValue(VAR_DIP_AMPLITUDE2, channel);
+            double level = MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE2, channel);
             if (model != MODEL_F6100)
-                level = MAP_ConvertChange(deviceValue(VAR_DIP_AMPLITUDE, channel), level, 0);
+                level = MAP_ConvertChange(MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE, channel), level, 0);
             return lamp(level != 100.0);
         }
         case REFRESH_INTER_LAMP:
-            return lamp(deviceValue(VAR_INTER_AMPLITUDE2, channel) > 0);
+            return lamp(MAP_GetDouble(MAP_DEVICE, VAR_INTER_AMPLITUDE2, channel) > 0);
         case REFRESH_HARMONIC_LAMP:
             return lamp(anyHarmonicAboveFundamental(channel));
         case REFRESH_MOD_LAMP:
-            return lamp(deviceValue(VAR_MOD_DEPTH, channel) > 0 &&
+            return lamp(MAP_GetDouble(MAP_DEVICE, VAR_MOD_DEPTH, channel) > 0 &&
                         (isOn(VAR_MOD_SHAPE, channel) || model == MODEL_F6100));
         case REFRESH_FLICKER_LAMP:
-            return lamp(deviceValue(VAR_MOD_DEPTH, channel) > 0);
+            return lamp(MAP_GetDouble(MAP_DEVICE, VAR_MOD_DEPTH, channel) > 0);
         default:
             return -1;
     }
@@ -170,10 +164,10 @@ void MAP_RefreshControl(int variable, int channel, int kind, int panel, int cont
         showText(panel, control, unitControl, kind, &count, channel);
         return;
     }
-    double value = deviceValue(variable, channel);
+    double value = MAP_GetDouble(MAP_DEVICE, variable, channel);
     // A power factor is that of the current against its own phase's voltage.
     if (kind == FORMAT_CURRENT_PHASE && channel >= kPhases && GetPhaseUnit() == UNIT_COS)
-        value -= deviceValue(variable, channel - kPhases);
+        value -= MAP_GetDouble(MAP_DEVICE, variable, channel - kPhases);
     showText(panel, control, unitControl, kind, &value, channel);
 }
 

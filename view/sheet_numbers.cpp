@@ -12,14 +12,8 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFullTurn = 360.0;
 constexpr int kPhases = 3;
 
-double deviceValue(int id, int channel) {
-    double v = 0;
-    MAP_GetVariable(MAP_DEVICE, id, channel, &v);
-    return v;
-}
-
 bool isOn(int id, int channel) {
-    return deviceValue(id, channel) != 0;
+    return MAP_GetDouble(MAP_DEVICE, id, channel) != 0;
 }
 
 // Voltage and current of a phase as the sheet counts them: the voltage unit's flag stands for both
@@ -32,8 +26,9 @@ struct PhaseAmplitudes {
 PhaseAmplitudes phaseAmplitudes(const MapTabBlock& block, int phase) {
     PhaseAmplitudes a;
     if (enabledUnits[phase] == 0) return a;
-    if (isOn(block.on, phase)) a.voltage = deviceValue(block.amplitude, phase);
-    if (isOn(block.on, phase + kPhases)) a.current = deviceValue(block.amplitude, phase + kPhases);
+    if (isOn(block.on, phase)) a.voltage = MAP_GetDouble(MAP_DEVICE, block.amplitude, phase);
+    if (isOn(block.on, phase + kPhases))
+        a.current = MAP_GetDouble(MAP_DEVICE, block.amplitude, phase + kPhases);
     return a;
 }
 
@@ -45,7 +40,8 @@ double SheetPhasePower(int tab, int phase, int powerUnit) {
     const PhaseAmplitudes a = phaseAmplitudes(block, phase);
     const double apparent = a.voltage * a.current;
     if (block.phase == MAP_NO_VARIABLE) return apparent;  // DC keeps its sign
-    const double difference = deviceValue(block.phase, phase + kPhases) - deviceValue(block.phase, phase);
+    const double difference = MAP_GetDouble(MAP_DEVICE, block.phase, phase + kPhases) -
+                              MAP_GetDouble(MAP_DEVICE, block.phase, phase);
     const double angle = kTwoPi * difference / kFullTurn;
     switch (powerUnit) {
         case UNIT_WATT:
