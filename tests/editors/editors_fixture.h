@@ -74,6 +74,18 @@ protected:
     static sim::Instrument& instrument() { return sim::Bench(kAddress); }
     static std::vector<std::string> traffic() { return sim::Bench(kAddress).log(); }
 
+    // The editor's own sheet on show, every channel leading its own group, mirrored to `device`.
+    static void toSheetOf(int editor) {
+        const EditorRules& rules = EditorRulesOf(editor);
+        UiTest_ClickTab(mainHandle, tabCtrl, rules.tab);
+        for (int c = 0; c < MAP_CHANNELS; ++c) setUser(rules.groupVariable, c, c);
+        MAP_UpdateDevice();
+    }
+    // Types into a field of `panel` and presses Enter.
+    static void typeInto(int panel, int control, const std::string& text) {
+        ASSERT_EQ(UiTest_TypeAndCommit(panel, control, text), 0);
+    }
+
     // The toggles of an editor that show pressed, as channel indexes.
     static std::vector<int> pressed(int editor) {
         std::vector<int> on;

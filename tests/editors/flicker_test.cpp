@@ -17,12 +17,8 @@ protected:
         toSheet();
         p = EditorPanel(EDITOR_FLICKER);
     }
-    static void toSheet() {
-        UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
-        for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_HARM_GROUP, c, c);
-        MAP_UpdateDevice();
-    }
-    void type(int control, const std::string& text) { ASSERT_EQ(UiTest_TypeAndCommit(p, control, text), 0); }
+    static void toSheet() { toSheetOf(EDITOR_FLICKER); }
+    void type(int control, const std::string& text) const { typeInto(p, control, text); }
     std::string severity() { return UiTest_Text(p, EDITFLICK_STR_FLICKER); }
     int p = -1;
 };

@@ -17,12 +17,8 @@ protected:
         toSheet();
         p = EditorPanel(EDITOR_INTER);
     }
-    static void toSheet() {
-        UiTest_ClickTab(mainHandle, tabCtrl, TAB_INTERHARMONIC);
-        for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_INTER_GROUP, c, c);
-        MAP_UpdateDevice();
-    }
-    void type(int control, const std::string& text) { ASSERT_EQ(UiTest_TypeAndCommit(p, control, text), 0); }
+    static void toSheet() { toSheetOf(EDITOR_INTER); }
+    void type(int control, const std::string& text) const { typeInto(p, control, text); }
     void join(int channel) {
         UiTest_Click(p, EDITINTER_TGL_GROUP);
         UiTest_Click(p, GetInterChannelToggle(channel));

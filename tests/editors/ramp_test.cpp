@@ -17,13 +17,8 @@ protected:
         toSheet();
         p = EditorPanel(EDITOR_RAMP);
     }
-    // The dip/swell sheet active, every channel alone.
-    static void toSheet() {
-        UiTest_ClickTab(mainHandle, tabCtrl, TAB_DIP_SWELL);
-        for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_DIP_GROUP, c, c);
-        MAP_UpdateDevice();
-    }
-    void type(int control, const std::string& text) { ASSERT_EQ(UiTest_TypeAndCommit(p, control, text), 0); }
+    static void toSheet() { toSheetOf(EDITOR_RAMP); }
+    void type(int control, const std::string& text) const { typeInto(p, control, text); }
     void times(const char* t1, const char* t2, const char* t3, const char* t4, const char* t5) {
         type(EDITRAMP_STR_TIME1, t1);
         type(EDITRAMP_STR_TIME2, t2);
