@@ -19,47 +19,34 @@
 #include "shell/shell.h"
 #include "sim/instrument.h"
 #include "tests/map_access.h"
+#include "tests/program_folder.h"
 
 namespace edtest {
 
 inline constexpr int kAddress = 7;
 inline std::vector<int> messages;
 
-class Editors : public ::testing::Test, protected testsupport::MapAccess {
+class Editors : public ::testing::Test,
+                protected testsupport::MapAccess,
+                protected testsupport::ProgramFolder {
 protected:
     void SetUp() override {
         UiTest_Reset();
-        ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
-        sim::ResetBench();
-        previous_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orvanta_editors_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
+        enterProgramFolder("editors_" + testName());
         model = MODEL_NONE;
         online = 0;
         activeTab = TAB_DC;
         for (int* selected : {&selectedHarmChannel, &selectedModChannel, &selectedRampChannel,
                               &selectedInterChannel, &selectedFlickChannel})
             *selected = 0;
-        // A language stored as by an earlier run, so that start-up does not ask for one.
-        config = ConfigDefaults();
-        config.language = LANGUAGE_ENGLISH;
-        SaveConfig();
-        char arg0[] = "orvanta";
-        char* argv[] = {arg0, nullptr};
-        ASSERT_EQ(StartUp(1, argv), 1);
+        ASSERT_EQ(startProgram(), 1);
         messages.clear();
         oldSink_ = SetMessageSink([](int id, const std::string&) { messages.push_back(id); });
     }
     void TearDown() override {
         CloseInterface();
         SetMessageSink(oldSink_);
-        ddriver::UseSettingsText(std::nullopt);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
+        leaveProgramFolder();
         harmonic_count = MAP_HARMONICS;
         model = MODEL_NONE;
     }
@@ -103,7 +90,6 @@ protected:
     }
 
 private:
-    std::filesystem::path previous_, dir_;
     MessageSink oldSink_ = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "sim/instrument.h"
 #include "tests/map_access.h"
+#include "tests/program_folder.h"
 
 namespace shelltest {
 
@@ -26,29 +27,17 @@ inline constexpr int kAddress = 7;  // GPIB address and COM port of the simulate
 inline std::vector<int> messages;
 inline std::vector<std::string> messageExtras;
 
-class Dialogs : public ::testing::Test, protected testsupport::MapAccess {
+class Dialogs : public ::testing::Test,
+                protected testsupport::MapAccess,
+                protected testsupport::ProgramFolder {
 protected:
     void SetUp() override {
         UiTest_Reset();
-        previous_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orvanta_dialogs_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
-        ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
-        sim::ResetBench();
-        // A language is stored, so start-up does not ask for one.
-        config = ConfigDefaults();
-        config.language = LANGUAGE_ENGLISH;
-        SaveConfig();
+        enterProgramFolder("dialogs_" + testName());
         model = MODEL_NONE;
         online = 0;
         activeTab = TAB_DC;
-        char arg0[] = "orvanta";
-        char* argv[] = {arg0, nullptr};
-        ASSERT_EQ(StartUp(1, argv), 1);
+        ASSERT_EQ(startProgram(), 1);
         messages.clear();
         messageExtras.clear();
         oldSink_ = SetMessageSink([](int id, const std::string& extra) {
@@ -60,10 +49,8 @@ protected:
     void TearDown() override {
         CloseInterface();
         SetMessageSink(oldSink_);
-        ddriver::UseSettingsText(std::nullopt);
+        leaveProgramFolder();
         sim::ResetBench();
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
     }
 
     static sim::Instrument& place(const std::string& simModel) {
@@ -75,7 +62,6 @@ protected:
     static std::string buttonLabel(int control) { return UiTest_Text(mainHandle, control); }
 
 private:
-    std::filesystem::path previous_, dir_;
     MessageSink oldSink_ = nullptr;
 };
 

@@ -38,6 +38,7 @@
 #include "sim/instrument.h"
 #include "soak_checks.h"
 #include "soak_text.h"
+#include "tests/program_folder.h"
 #include "view/format.h"
 
 // A sanitizer report ends the run at once, with the seed on the line before it.
@@ -208,25 +209,14 @@ private:
     std::thread thread_;
 };
 
-class Soak : public ::testing::TestWithParam<SoakModel> {
+class Soak : public ::testing::TestWithParam<SoakModel>, protected testsupport::ProgramFolder {
 protected:
     void SetUp() override {
         UiTest_Reset();
-        ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
-        sim::ResetBench();
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / (std::string("orvanta_soak_") + GetParam().name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        config = ConfigDefaults();
-        config.language = LANGUAGE_ENGLISH;
-        SaveConfig();
+        enterProgramFolder(std::string("soak_") + GetParam().name);
         online = 0;
         activeTab = TAB_DC;
-        char arg0[] = "orvanta";
-        char* argv[] = {arg0, nullptr};
-        ASSERT_EQ(StartUp(1, argv), 1);
+        ASSERT_EQ(startProgram(), 1);
         oldSink_ = SetMessageSink(onMessage);
         sim::Instrument& bench = sim::PlaceOnBench(kAddress, GetParam().simModel);
         const int absentPhase = GetParam().absentPhase;
@@ -239,10 +229,8 @@ protected:
         model = MODEL_NONE;
         harmonic_count = MAP_HARMONICS;
         for (int& unit : enabledUnits) unit = 1;
-        ddriver::UseSettingsText(std::nullopt);
+        leaveProgramFolder();
         sim::ResetBench();
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
     }
 
     static sim::Instrument& instrument() { return sim::Bench(kAddress); }
@@ -265,7 +253,6 @@ protected:
     std::string label_;              // "model, seed"
     int waitingFaultsLeft_ = 0;
     bool lineLost_ = false;  // a disconnect fault took the program's line
-    fs::path previous_, dir_;
     MessageSink oldSink_ = nullptr;
 
     int pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }

@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "sim/instrument.h"
 #include "tests/map_access.h"
+#include "tests/program_folder.h"
 #include "view/format.h"
 #include "view/refresh.h"
 
@@ -29,36 +30,23 @@ inline constexpr int kAddress = 7;  // GPIB address of the simulator
 inline constexpr int kGreen = 0x00FF00;
 inline constexpr int kRed = 0xFF0000;
 
-class Sheets : public ::testing::Test, protected testsupport::MapAccess {
+class Sheets : public ::testing::Test,
+               protected testsupport::MapAccess,
+               protected testsupport::ProgramFolder {
 protected:
     void SetUp() override {
         UiTest_Reset();
-        ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
-        sim::ResetBench();
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("orvanta_sheets_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        config = ConfigDefaults();
-        config.language = LANGUAGE_ENGLISH;
-        SaveConfig();
+        enterProgramFolder("sheets_" + testName());
         online = 0;
         activeTab = TAB_DC;
         for (int& o : flukeOptions) o = 0;
-        char arg0[] = "orvanta";
-        char* argv[] = {arg0, nullptr};
-        ASSERT_EQ(StartUp(1, argv), 1);
+        ASSERT_EQ(startProgram(), 1);
     }
 
     void TearDown() override {
         CloseInterface();
         model = MODEL_NONE;
-        ddriver::UseSettingsText(std::nullopt);
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
+        leaveProgramFolder();
     }
 
     // Connects over GPIB to the calibrator on the bench, then forgets the traffic so far.
@@ -94,7 +82,6 @@ protected:
     static int lamp(int control) { return UiTest_BackColor(sheet(), control); }
 
 private:
-    fs::path previous_, dir_;
 };
 
 }  // namespace sheettest
