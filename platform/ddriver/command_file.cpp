@@ -18,23 +18,59 @@ std::optional<int> commandNumber(const std::string& section) {
 
 }  // namespace
 
-bool CommandFile::parse(std::string_view text) {
+bool CommandFile::parse(std::string_view text, std::string* error) {
     std::map<int, Command> commands;
     std::string terminator = "\n";
-    bool ok =
-        ParseIni(text, [&](const std::string& section, const std::string& key, const std::string& value) {
-            if (section == "device") {
-                if (key == "terminator") terminator = value;
-                return;
-            }
-            const auto number = commandNumber(section);
-            if (!number) return;  // sections we do not know are someone else's notes
-            if (key == "set") commands[*number].set = value;
-            if (key == "query") commands[*number].query = value;
-        });
-    // Without a terminator an answer could never be told complete.
-    if (terminator.empty()) ok = false;
-    if (!ok) {
+    std::string problem;
+    int problemLine = 0;
+    int section = -1;  // the command whose section we are in; -1 outside one
+    auto fail = [&](int line, std::string what) {
+        if (!problem.empty()) return;
+        problem = std::move(what);
+        problemLine = line;
+    };
+    int badLine = 0;
+    if (!ParseIni(
+            text,
+            [&](const IniLine& l) {
+                if (l.header) {
+                    section = -1;
+                    const auto number = commandNumber(l.section);
+                    if (number) {
+                        if (commands.count(*number)) fail(l.line, "command " + l.section + " given twice");
+                        commands[*number];
+                        section = *number;
+                    } else if (!l.section.empty() && l.section[0] >= '0' && l.section[0] <= '9') {
+                        // A damaged number would silently drop a command the program relies on.
+                        fail(l.line, "\"" + l.section + "\" is not a command number");
+                    }
+                    return;
+                }
+                if (l.section == "device") {
+                    if (l.key == "terminator") terminator = l.value;
+                    // Without a terminator an answer could never be told complete.
+                    if (l.key == "terminator" && l.value.empty()) fail(l.line, "empty terminator");
+                    return;
+                }
+                if (section < 0) return;  // sections we do not know are someone else's notes
+                Command& c = commands[section];
+                std::optional<std::string>* slot = l.key == "set"     ? &c.set
+                                                   : l.key == "query" ? &c.query
+                                                                      : nullptr;
+                if (!slot) {
+                    fail(l.line, "unknown key \"" + l.key + "\" in command " + l.section);
+                } else if (slot->has_value()) {
+                    fail(l.line, l.key + " of command " + l.section + " given twice");
+                } else {
+                    *slot = l.value;
+                }
+            },
+            &badLine))
+        fail(badLine, "not a section or a key = value line");
+    if (problem.empty() && commands.empty()) problem = "holds no commands";
+    if (!problem.empty()) {
+        if (error)
+            *error = problemLine > 0 ? "line " + std::to_string(problemLine) + ": " + problem : problem;
         commands_.clear();
         terminator_ = "\n";
         return false;

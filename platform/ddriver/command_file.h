@@ -10,8 +10,9 @@ namespace ddriver {
 
 class CommandFile {
 public:
-    // Parses the file's text; false (and the file left empty) when it is malformed.
-    bool parse(std::string_view text);
+    // Parses the file's text; false (and the file left empty) when it is malformed or holds no
+    // command, with "line N: what is wrong" (or just what, for the file as a whole) in *error.
+    bool parse(std::string_view text, std::string* error = nullptr);
 
     // The message for DD_set: the set text with the argument put in place of %s, or appended after
     // one blank when there is no %s. Empty when the command cannot be sent.

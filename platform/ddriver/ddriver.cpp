@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,7 @@ struct Driver {
     int nextHandle = 0;
     std::optional<CommandFile> commands;
     int timeoutTenths = 10;
+    std::deque<std::pair<int, std::string>> problems;  // for DD_problem, oldest first
 };
 
 // Never destroyed: a handle left open at exit must not be torn down after Qt has gone.
@@ -62,14 +64,25 @@ int registerDevice(Driver& d, std::unique_ptr<Device> device, int* handle) {
     return status::kOk;
 }
 
+constexpr std::size_t kMaxProblems = 8;  // nobody asking must not make the list grow for good
+
+void problem(Driver& d, int code, const std::string& what) {
+    LogTraffic("DRIVER", Direction::Event, what);
+    if (d.problems.size() >= kMaxProblems) d.problems.pop_front();
+    d.problems.emplace_back(code, what);
+}
+
 // The settings are read at every open, so an edited ddriver.ini counts from the next connection.
-bool loadSettings(Settings* settings, const char* what) {
+// A log that cannot be used is reported and the open goes on without it.
+bool loadSettings(Driver& d, Settings* settings) {
+    d.problems.clear();
     std::string error;
     if (!LoadSettings(settings, &error)) {
-        LogTraffic("DRIVER", Direction::Event, std::string(what) + ": ddriver.ini: " + error);
+        problem(d, status::kSettings, error);
         return false;
     }
-    if (!settings->log.empty() && !TrafficLogOpen()) OpenTrafficLog(settings->log);
+    if (!settings->log.empty() && TrafficLogPath() != settings->log && !OpenTrafficLog(settings->log, &error))
+        problem(d, status::kLogUnusable, settings->log + ": " + error);
     return true;
 }
 
@@ -105,7 +118,7 @@ int DD_init_gpib(int address, int* handle) {
     Driver& d = driver();
     std::lock_guard lock(d.mutex);
     Settings settings;
-    if (!loadSettings(&settings, "GPIB open")) return status::kSettings;
+    if (!loadSettings(d, &settings)) return status::kSettings;
     const Route route = settings.gpibRoute(address);
     const std::string what = "GPIB open at " + std::to_string(address);
     std::string error;
@@ -146,7 +159,7 @@ int DD_init_rs232(int port, int baud, double timeoutSeconds, int parity, int dat
     if (timeoutSeconds > 0.0)
         d.timeoutTenths = std::max(1, static_cast<int>(std::lround(timeoutSeconds * 10)));
     Settings settings;
-    if (!loadSettings(&settings, "RS-232 open")) return status::kSettings;
+    if (!loadSettings(d, &settings)) return status::kSettings;
     const Route route = settings.rs232Route(port);
     const std::string what = "COM" + std::to_string(port) + " open";
     std::string error;
@@ -171,13 +184,20 @@ int DD_driver_file(const char* fileName) {
     d.commands.reset();
     const std::string path = FindProgramFile(fileName);
     std::string text;
-    if (path.empty() || !ReadTextFile(path, &text)) {
-        LogTraffic("DRIVER", Direction::Event, std::string("command file not found: ") + fileName);
+    if (path.empty()) {
+        problem(d, status::kFileError,
+                std::string(fileName) + ": not found beside the program or in the working folder");
+        return status::kFileError;
+    }
+    if (!ReadTextFile(path, &text)) {
+        problem(d, status::kFileError, path + ": cannot be read");
         return status::kFileError;
     }
     CommandFile file;
-    if (!file.parse(text)) {
-        LogTraffic("DRIVER", Direction::Event, "command file malformed: " + path);
+    std::string error;
+    if (!file.parse(text, &error)) {
+        // "FILE, line N: what" for a line, "FILE: what" for the file as a whole.
+        problem(d, status::kFileError, path + (error.rfind("line ", 0) == 0 ? ", " : ": ") + error);
         return status::kFileError;
     }
     d.commands = std::move(file);
@@ -248,4 +268,15 @@ int DD_close(int handle) {
 
 int DD_log(const char* path) {
     return OpenTrafficLog(path ? path : "") ? status::kOk : status::kFileError;
+}
+
+int DD_problem(char* buffer, std::size_t size) {
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    if (buffer && size > 0) buffer[0] = '\0';
+    if (d.problems.empty()) return status::kOk;
+    const auto [code, what] = d.problems.front();
+    d.problems.pop_front();
+    if (buffer && size > 0) copyAnswer(what, buffer, size);
+    return code;
 }

@@ -27,3 +27,8 @@ int DD_timeout(int tenths);
 int DD_close(int handle);
 // Logs every exchange (time, direction, bytes) to the file at path; null or "" turns the log off.
 int DD_log(const char* path);
+// Takes the oldest problem the operator should hear of: a settings file (kSettings), a command file
+// (kFileError) or a traffic log (kLogUnusable) that cannot be used. Returns its status, 0 when there
+// is none, and writes what it is (the file, the line, what is wrong) to buffer. Each DD_init_*
+// starts with none.
+int DD_problem(char* buffer, std::size_t size);

@@ -43,9 +43,7 @@ std::string Unescape(std::string_view value) {
     return out;
 }
 
-bool ParseIni(std::string_view text,
-              const std::function<void(const std::string&, const std::string&, const std::string&)>& entry,
-              int* badLine) {
+bool ParseIni(std::string_view text, const std::function<void(const IniLine&)>& entry, int* badLine) {
     std::string section;
     int lineNo = 0;
     while (!text.empty()) {
@@ -62,6 +60,7 @@ bool ParseIni(std::string_view text,
                 return false;
             }
             section = std::string(trim(line.substr(1, line.size() - 2)));
+            entry(IniLine{lineNo, section, {}, {}, true});
             continue;
         }
         const std::size_t eq = line.find('=');
@@ -69,7 +68,8 @@ bool ParseIni(std::string_view text,
             if (badLine) *badLine = lineNo;
             return false;
         }
-        entry(section, std::string(trim(line.substr(0, eq))), Unescape(trim(line.substr(eq + 1))));
+        entry(IniLine{lineNo, section, std::string(trim(line.substr(0, eq))),
+                      Unescape(trim(line.substr(eq + 1))), false});
     }
     return true;
 }

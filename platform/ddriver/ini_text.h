@@ -8,10 +8,18 @@
 
 namespace ddriver {
 
-// Calls entry(section, key, value) for every key line, in order. Returns false and the 1-based
-// line number in *badLine when a line is neither blank, a comment, a section nor a key line.
-bool ParseIni(std::string_view text,
-              const std::function<void(const std::string&, const std::string&, const std::string&)>& entry,
+// One section header or key line of a file, with its 1-based line number; a header has an empty key.
+struct IniLine {
+    int line = 0;
+    std::string section;
+    std::string key;
+    std::string value;
+    bool header = false;
+};
+
+// Calls entry for every section header and key line, in order. Returns false and the 1-based line
+// number in *badLine when a line is neither blank, a comment, a section nor a key line.
+bool ParseIni(std::string_view text, const std::function<void(const IniLine&)>& entry,
               int* badLine = nullptr);
 
 // Replaces \n, \r and \\ by the characters they stand for; any other backslash stays as it is.

@@ -75,35 +75,40 @@ bool parseRoute(const std::string& value, bool gpib, Route* route, std::string* 
 bool Settings::parse(std::string_view text, std::string* error) {
     Settings parsed;
     std::string problem;
+    int problemLine = 0;
     int badLine = 0;
     const bool syntaxOk = ParseIni(
         text,
-        [&](const std::string& section, const std::string& key, const std::string& value) {
-            if (!problem.empty()) return;
-            if (section == "driver") {
-                if (key == "log") parsed.log = value;
+        [&](const IniLine& l) {
+            if (!problem.empty() || l.header) return;
+            problemLine = l.line;
+            if (l.section == "driver") {
+                if (l.key == "log") parsed.log = l.value;
                 return;
             }
-            if (section != "gpib" && section != "rs232") return;
-            const bool gpib = section == "gpib";
+            if (l.section != "gpib" && l.section != "rs232") return;
+            const bool gpib = l.section == "gpib";
             Route route;
-            if (!parseRoute(value, gpib, &route, &problem)) return;
-            if (key == "default") {
+            if (!parseRoute(l.value, gpib, &route, &problem)) return;
+            if (l.key == "default") {
                 (gpib ? parsed.gpibDefault : parsed.rs232Default) = route;
                 return;
             }
             int number = 0;
-            if (!toInt(key, &number) || (gpib ? number < 0 || number > 30 : number < 1)) {
-                problem = "[" + section + "] " + key + ": not a " +
+            if (!toInt(l.key, &number) || (gpib ? number < 0 || number > 30 : number < 1)) {
+                problem = "[" + l.section + "] " + l.key + ": not a " +
                           (gpib ? "GPIB address (0..30)" : "COM port number (1..)");
                 return;
             }
             (gpib ? parsed.gpib : parsed.rs232)[number] = route;
         },
         &badLine);
-    if (!syntaxOk) problem = "line " + std::to_string(badLine) + " is not a section or a key = value line";
+    if (!syntaxOk && problem.empty()) {
+        problem = "not a section or a key = value line";
+        problemLine = badLine;
+    }
     if (!problem.empty()) {
-        if (error) *error = problem;
+        if (error) *error = "line " + std::to_string(problemLine) + ": " + problem;
         return false;
     }
     *this = std::move(parsed);
@@ -143,20 +148,24 @@ bool LoadSettings(Settings* settings, std::string* error) {
         std::lock_guard lock(overrideMutex);
         text = overrideText();
     }
+    std::string path = kSettingsFileName;
     if (!text) {
-        const std::string path = FindProgramFile("ddriver.ini", /*workingDirFirst=*/true);
+        path = FindProgramFile(kSettingsFileName, /*workingDirFirst=*/true);
         if (path.empty()) {
             *settings = Settings{};
             return true;
         }
         std::string content;
         if (!ReadTextFile(path, &content)) {
-            if (error) *error = "cannot read " + path;
+            if (error) *error = path + ": cannot be read";
             return false;
         }
         text = std::move(content);
     }
-    return settings->parse(*text, error);
+    std::string problem;
+    if (settings->parse(*text, &problem)) return true;
+    if (error) *error = path + ", " + problem;
+    return false;
 }
 
 void UseSettingsText(std::optional<std::string> text) {

@@ -8,6 +8,8 @@
 
 namespace ddriver {
 
+inline constexpr const char* kSettingsFileName = "ddriver.ini";
+
 struct Route {
     enum class Kind { LinuxGpib, PrologixSerial, PrologixTcp, Serial, Sim };
     Kind kind = Kind::Serial;
@@ -22,7 +24,7 @@ struct Settings {
     std::optional<Route> rs232Default;
     std::string log;  // traffic log path; empty for none
 
-    // False with a reason in *error when the text is not a valid settings file.
+    // False with "line N: what is wrong" in *error when the text is not a valid settings file.
     bool parse(std::string_view text, std::string* error);
 
     // Without a line for it, an address is served by linux-gpib board 0 and COM n by the system's
@@ -35,7 +37,8 @@ struct Settings {
 std::string DefaultSerialDevice(int port);
 
 // Reads ddriver.ini from the working directory, else from beside the program; the defaults when
-// there is none. False with *error when a file exists but cannot be used.
+// there is none. False when a file exists but cannot be used, with the file, the line and what is
+// wrong in *error.
 bool LoadSettings(Settings* settings, std::string* error);
 
 // Makes LoadSettings use this text instead of any file (for tests and tools that set up their own
