@@ -194,6 +194,22 @@ constexpr TextRow kOwnRows[] = {
      "Tento název označuje prázdnou pozici a nelze jej použít pro předvolbu.",
      "This name marks an empty slot and cannot name a preset.",
      "此名称表示空位，不能用作预设名称。"},
+    {TEXT_DRIVER_SETTINGS_UNUSABLE,
+     "Nastavení ovladače nelze použít: ",
+     "The driver settings cannot be used: ",
+     "无法使用驱动程序设置："},
+    {TEXT_COMMAND_FILE_UNUSABLE,
+     "Soubor příkazů nelze použít, přístroj zůstává odpojen: ",
+     "The command file cannot be used, the instrument stays disconnected: ",
+     "无法使用命令文件，仪器保持断开："},
+    {TEXT_TRAFFIC_LOG_UNUSABLE,
+     "Záznam komunikace nelze zapisovat, spojení pokračuje bez něj: ",
+     "The traffic log cannot be written, the connection goes on without it: ",
+     "无法写入通信日志，连接将在不记录日志的情况下继续："},
+    {TEXT_FILE_SET_ASIDE,
+     "Soubor nelze načíst; byl uschován stranou a platí výchozí hodnoty (soubor, nalezená / očekávaná velikost v bajtech, kopie): ",
+     "This file could not be read; it was kept aside and the defaults apply (file, size found / expected in bytes, copy): ",
+     "无法读取此文件；已将其另存并使用默认值（文件，实际 / 预期大小（字节），副本）："},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 
 #include "i18n/message.h"
 #include "instrument/commands.h"
+#include "instrument/driver_problems.h"
 #include "instrument/instrument_internal.h"
 #include "platform/ddriver/ddriver.h"
 
@@ -151,16 +152,24 @@ int OpenInterface(int type, const char* connection, int sync) {
     const InstrumentHooks& hooks = Hooks();
 
     int status = open(type, connection);
+    // A file of the driver's that cannot be used is the failure the operator is told of, not a
+    // calibrator that was not found.
+    bool told = ReportDriverProblems() != 0;
     if (status == 0) {
         InstrumentDelay(1.0);
         interfaceType = type;
         DD_driver_file("DD_Q417.ini");
+        told = ReportDriverProblems() != 0;
         if (type == INTERFACE_RS232) DD_set(instrumentHandle, CMD_IDENTIFY, "");
         char answer[kSetupAnswerSize];
         answer[0] = '\0';
-        status = DD_get(instrumentHandle, CMD_IDENTIFY, answer, sizeof answer);
+        status = told ? -1 : DD_get(instrumentHandle, CMD_IDENTIFY, answer, sizeof answer);
         if (status == 0) {
             status = identify(answer);
+            if (status == 0 && ReportDriverProblems() != 0) {
+                status = ForgetModel();
+                told = true;
+            }
             if (hooks.setupHarmonicCount) hooks.setupHarmonicCount();
             // Every model names the first modulation shape its own way, and only a 6100/6105 lacks
             // DC power: the label and the DC sheet must not keep what an earlier 6100/6105 left.
@@ -212,7 +221,7 @@ int OpenInterface(int type, const char* connection, int sync) {
         else
             MAP_Activate(activeTab);
     }
-    if (status != 0) Message(TEXT_CALIBRATOR_NOT_FOUND);
+    if (status != 0 && !told) Message(TEXT_CALIBRATOR_NOT_FOUND);
     return status == 0 ? 1 : 0;
 }
 

@@ -8,7 +8,19 @@ namespace fs = std::filesystem;
 
 namespace ddriver {
 
+namespace {
+std::optional<std::string>& programDirOverride() {
+    static std::optional<std::string> dir;
+    return dir;
+}
+}  // namespace
+
+void UseProgramDir(std::optional<std::string> dir) {
+    programDirOverride() = std::move(dir);
+}
+
 std::string ProgramDir() {
+    if (programDirOverride()) return *programDirOverride();
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
 #ifdef __linux__
     std::error_code ec;
