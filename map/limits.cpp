@@ -261,7 +261,7 @@ int MAP_GetCheck(int id, int channel) {
 
 int MAP_CheckLimit(int selector, int id, int channel, double* value) {
     const int cls = MAP_GetCheck(id, channel);
-    if (isIntClass(cls) || isSwitch(id)) {
+    if (isIntClass(cls) || isSwitch(id) || MapIsChoice(id)) {
         int v = MapToInt(*value);
         const int result = MAP_CheckLimit(selector, id, channel, &v);
         *value = v;
@@ -278,6 +278,7 @@ int MAP_CheckLimit(int selector, int id, int channel, int* value) {
         *value = on;
         return result;
     }
+    if (MapIsChoice(id)) return MapCheckChoice(id, channel, *value);
     const int cls = MAP_GetCheck(id, channel);
     if (cls == CHECK_NONE) return 0;
     if (isIntClass(cls)) return checkInt(cls, *value);

@@ -13,6 +13,11 @@ int MapHarmonicCount();
 // Reads every existing channel of `id` and writes it straight back through the limit check.
 void MapRecheck(int selector, int id);
 
+// Variables that take one of a few values (units, shapes, groups) and their check: 1 when the
+// value was replaced.
+bool MapIsChoice(int id);
+int MapCheckChoice(int id, int channel, int& value);
+
 // Round to nearest, saturate at the int range, NaN as 0.
 int MapToInt(double value);
 

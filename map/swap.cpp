@@ -13,12 +13,14 @@ void checkFlickerFields() {
     user.harm = user.flick;
     std::memcpy(user.modDepth, user.flickDepth, sizeof user.modDepth);
     user.modFrequency = user.flickFrequency;
+    std::memcpy(user.modGroup, user.flickGroup, sizeof user.modGroup);
     static constexpr int kIds[] = {VAR_HARM_GROUP,     VAR_HARM_ON,   VAR_HARM_AMPLITUDE, VAR_HARM_PHASE,
-                                   VAR_HARM_FREQUENCY, VAR_MOD_DEPTH, VAR_MOD_FREQUENCY};
+                                   VAR_HARM_FREQUENCY, VAR_MOD_DEPTH, VAR_MOD_FREQUENCY,  VAR_MOD_GROUP};
     for (int id : kIds) MapRecheck(MAP_USER, id);
     user.flick = user.harm;
     std::memcpy(user.flickDepth, user.modDepth, sizeof user.flickDepth);
     user.flickFrequency = user.modFrequency;
+    std::memcpy(user.flickGroup, user.modGroup, sizeof user.flickGroup);
     // The harmonic phases the flicker sheet keeps parked, perhaps set while another model was
     // connected.
     std::memcpy(user.harmonicPhase, flickCopy.harmonicPhase, sizeof user.harmonicPhase);

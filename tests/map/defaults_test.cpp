@@ -74,7 +74,7 @@ TEST_F(Defaults, CheckAllFitsARecordOfF6100ToQ417) {
     EXPECT_EQ(user.ac.phase[2], 240);
     EXPECT_EQ(user.modDepth[1], 30);
     EXPECT_EQ(user.dip.group[2], 2);
-    EXPECT_EQ(user.modGroup[3], 9);  // not a group with a fallback
+    EXPECT_EQ(user.modGroup[3], 3);  // a group that names no channel leads itself
     EXPECT_EQ(user.ac.amplitude[3], 0.5);
     EXPECT_EQ(user.modelId, 3);  // the record's stamp is not consulted
 }

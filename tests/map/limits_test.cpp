@@ -107,9 +107,13 @@ const ClampCase kClampCases[] = {
     {MODEL_F6100, VAR_AC_ON, 4, 1, 1, 0},
     {MODEL_Q417, VAR_HARM_ON, 2, 0, 0, 0},
     {MODEL_Q417, VAR_INTER_ON, 1, 0.4, 0, 0},
-    // not checked
-    {MODEL_Q417, VAR_MOD_GROUP, 0, 9, 9, 0},
-    {MODEL_Q417, VAR_MOD_SHAPE, 0, 7, 7, 0},
+    // choices offered by rings and toggles: a group that names no channel leads itself
+    {MODEL_Q417, VAR_MOD_GROUP, 1, 9, 1, 1},
+    {MODEL_Q417, VAR_MOD_GROUP, 1, 4, 4, 0},
+    {MODEL_Q417, VAR_MOD_SHAPE, 0, 7, 2, 1},
+    {MODEL_F6100, VAR_MOD_SHAPE, 0, -7, 0, 1},
+    {MODEL_Q417, VAR_PHASE_UNIT, 0, 3, 3, 0},
+    {MODEL_Q417, VAR_POWER_UNIT, 0, 60, 6, 1},
 };
 
 }  // namespace
