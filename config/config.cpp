@@ -8,6 +8,7 @@
 
 #include "i18n/message.h"
 #include "platform/fileio/atomic_file.h"
+#include "platform/fileio/set_aside.h"
 
 constinit ConfigRecord config = ConfigDefaults();
 
@@ -58,7 +59,13 @@ void LoadConfig() {
 
     std::error_code ec;
     const auto size = std::filesystem::file_size(CONFIG_FILE_NAME, ec);
-    if (ec || size != CONFIG_FILE_SIZE) return;
+    if (ec) return;
+    if (size != CONFIG_FILE_SIZE) {
+        // The defaults are meant, but the operator's file is kept rather than overwritten at exit.
+        if (const auto aside = SetAsideUnreadable(CONFIG_FILE_NAME))
+            Message(TEXT_FILE_SET_ASIDE, DescribeSetAside(CONFIG_FILE_NAME, *aside, CONFIG_FILE_SIZE));
+        return;
+    }
 
     std::FILE* f = std::fopen(CONFIG_FILE_NAME, "rb");
     if (!f) {

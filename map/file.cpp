@@ -7,6 +7,7 @@
 #include "i18n/message.h"
 #include "map/map_internal.h"
 #include "platform/fileio/atomic_file.h"
+#include "platform/fileio/set_aside.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ int MAP_LoadFile(const char* path, int fallBack) {
         // A file never switches the outputs on: that takes the operator's ON.
         user.output = 0;
     } else if (fallBack) {
+        // The state would be overwritten at exit: keep what could not be read, and say so.
+        if (const auto aside = SetAsideUnreadable(path ? path : ""))
+            Message(TEXT_FILE_SET_ASIDE, DescribeSetAside(path, *aside, MAP_FILE_SIZE));
         MAP_ResetStructure(MAP_USER);
     } else {
         Message(TEXT_CANNOT_OPEN, shownPath(path));

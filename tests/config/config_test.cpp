@@ -83,19 +83,38 @@ protected:
     MessageSink oldSink_ = nullptr;
 };
 
-TEST_F(ConfigFile, MissingOrWronglySizedFileGivesDefaultsSilently) {
-    for (int size : {-1, 0, 63, 65}) {
-        fs::remove("config.bin");
-        if (size >= 0) {
-            Bytes b = NumberedImage(1000);
-            b.resize(static_cast<std::size_t>(size), 0x5A);
-            WriteAll("config.bin", b);
-        }
-        config.language = 9;
-        LoadConfig();
-        EXPECT_TRUE(SameRecord(config, ConfigDefaults())) << size;
-    }
+TEST_F(ConfigFile, MissingFileGivesDefaultsSilently) {
+    fs::remove("config.bin");
+    config.language = 9;
+    LoadConfig();
+    EXPECT_TRUE(SameRecord(config, ConfigDefaults()));
     EXPECT_TRUE(g_messages.empty());
+}
+
+// The defaults apply, but the file is kept under a name that says so (it would be overwritten at
+// exit), and the operator is told once: file, size found / expected, where the copy is.
+TEST_F(ConfigFile, WronglySizedFileIsKeptAsideAndReported) {
+    for (int size : {0, 63, 65}) {
+        SCOPED_TRACE(size);
+        for (const auto& e : fs::directory_iterator(".")) fs::remove(e.path());
+        Bytes b = NumberedImage(1000);
+        b.resize(static_cast<std::size_t>(size), 0x5A);
+        WriteAll("config.bin", b);
+        config.language = 9;
+        g_messages.clear();
+        LoadConfig();
+        EXPECT_TRUE(SameRecord(config, ConfigDefaults()));
+        EXPECT_FALSE(fs::exists("config.bin"));
+        ASSERT_EQ(g_messages.size(), 1u);
+        EXPECT_EQ(g_messages[0].first, TEXT_FILE_SET_ASIDE);
+        const std::string prefix = "config.bin, " + std::to_string(size) + " / 64, config.bin.unreadable-";
+        ASSERT_EQ(g_messages[0].second.rfind(prefix, 0), 0u) << g_messages[0].second;
+        const std::string copy = g_messages[0].second.substr(prefix.size() - 22);
+        EXPECT_EQ(copy.size(), std::string("config.bin.unreadable-20261216-201500").size()) << copy;
+        EXPECT_EQ(ReadAll(copy), b);
+        SaveConfig();
+        EXPECT_EQ(ReadAll(copy), b);  // the save at exit leaves the copy alone
+    }
 }
 
 TEST_F(ConfigFile, DefaultsAreTheFactoryValues) {

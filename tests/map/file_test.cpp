@@ -174,17 +174,42 @@ TEST_F(Files, FileOfAnyOtherSizeIsNotUsed) {
     EXPECT_EQ(std::memcmp(&before, &user, sizeof user), 0);
 }
 
-TEST_F(Files, AtStartUpAnUnusableFileSilentlyGivesTheDefaults) {
-    model = MODEL_Q417;
-    std::vector<unsigned char> bytes(10959, 0xFF);
-    writeBytes(file, bytes.data(), bytes.size());
-    EXPECT_EQ(MAP_LoadFile(file.c_str(), 1), 0);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(user.ac.frequency, 50);
-    EXPECT_EQ(user.dipAmplitude2[0], 100);
-    EXPECT_EQ(device.dipAmplitude2[0], 10);  // converted into the mirror
+// The state would be overwritten at exit: a file of another size is kept under a name that says
+// so, and the operator is told once (file, size found / expected, where the copy is). A missing
+// file is a first start and says nothing.
+TEST_F(Files, AtStartUpAWronglySizedFileIsKeptAsideAndTheDefaultsApply) {
+    for (std::size_t size : {std::size_t{10959}, std::size_t{10961}, std::size_t{0}}) {
+        SCOPED_TRACE(size);
+        model = MODEL_Q417;
+        shown.clear();
+        std::vector<unsigned char> bytes(size, 0xFF);
+        writeBytes(file, bytes.data(), bytes.size());
+        EXPECT_EQ(MAP_LoadFile(file.c_str(), 1), 0);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].textId, TEXT_FILE_SET_ASIDE);
+        const std::string prefix = file + ", " + std::to_string(size) + " / 10960, ";
+        ASSERT_EQ(shown[0].extra.rfind(prefix, 0), 0u) << shown[0].extra;
+        const std::string copy = shown[0].extra.substr(prefix.size());
+        EXPECT_EQ(copy.rfind(file + ".unreadable-", 0), 0u) << copy;
+        EXPECT_EQ(readBytes(copy), bytes);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(user.ac.frequency, 50);
+        EXPECT_EQ(user.dipAmplitude2[0], 100);
+        EXPECT_EQ(device.dipAmplitude2[0], 10);  // converted into the mirror
+        ASSERT_EQ(MAP_SaveFile(file.c_str()), 1);
+        EXPECT_EQ(readBytes(copy), bytes);  // the save at exit leaves the copy alone
+        fs::remove(file);
+    }
+    shown.clear();
     EXPECT_EQ(MAP_LoadFile((dir / "missing.bin").string().c_str(), 1), 0);
     EXPECT_TRUE(shown.empty());
+    // Two in the same second get names of their own.
+    std::vector<unsigned char> bytes(5, 1);
+    writeBytes(file, bytes.data(), bytes.size());
+    MAP_LoadFile(file.c_str(), 1);
+    writeBytes(file, bytes.data(), bytes.size());
+    MAP_LoadFile(file.c_str(), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
 }
 
 TEST_F(Files, AllZeroFileIsReadAndClamped) {

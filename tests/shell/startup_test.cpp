@@ -14,6 +14,8 @@
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
 #include "shell/shell.h"
+#include "tests/program_folder.h"
+#include "view/panels.h"
 
 namespace fs = std::filesystem;
 
@@ -183,6 +185,56 @@ TEST(ScreenshotOption, WritesTheMainPanelAndQuitsAsTheQuitButton) {
         fs::current_path(previous);
         fs::remove_all(dir);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Files of another size are not overwritten at exit: start-up keeps each aside under a name that
+// says so and tells the operator once, then starts from the defaults (the language, kept in the
+// configuration, is asked again).
+class UnreadableFiles : public ::testing::Test, protected testsupport::ProgramFolder {};
+
+TEST_F(UnreadableFiles, AreKeptAsideAndToldAtStart) {
+    UiTest_Reset();
+    enterProgramFolder("unreadable_" + testName());
+    const std::vector<unsigned char> configBytes(65, 0x11), stateBytes(10959, 0x22);
+    auto write = [](const char* name, const std::vector<unsigned char>& bytes) {
+        std::ofstream(name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    };
+    write("config.bin", configBytes);
+    write("device.bin", stateBytes);
+    mainHandle = -1;
+    UiTest_QueueCommit(MESSAGE, MESSAGE_CMD_OK);  // config.bin kept aside
+    UiTest_QueueCommit(LANGUAGE, LANGUAGE_CMD_ENGLISH);
+    UiTest_QueueCommit(MESSAGE, MESSAGE_CMD_OK);  // device.bin kept aside
+    ASSERT_EQ(startProgram(), 1);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    EXPECT_EQ(user.ac.frequency, 50);
+
+    ShutDown();
+    EXPECT_EQ(fs::file_size("config.bin"), 64u);
+    EXPECT_EQ(fs::file_size("device.bin"), 10960u);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("config.bin.unreadable-", 0) == 0) {
+            EXPECT_EQ(read(entry.path()), configBytes);
+            ++copies;
+        }
+        if (name.rfind("device.bin.unreadable-", 0) == 0) {
+            EXPECT_EQ(read(entry.path()), stateBytes);
+            ++copies;
+        }
+    }
+    EXPECT_EQ(copies, 2);
+    leaveProgramFolder();
 }
 
 }  // namespace
