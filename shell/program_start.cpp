@@ -17,7 +17,7 @@ fs::path scratchFolder(const std::string& name) {
 
 fs::path EnterScratchFolder(const std::string& name) {
     ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
-    const fs::path previous = fs::current_path();
+    fs::path previous = fs::current_path();
     const fs::path folder = scratchFolder(name);
     fs::remove_all(folder);
     fs::create_directories(folder);
