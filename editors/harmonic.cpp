@@ -1,16 +1,14 @@
 #include "editors/harmonic.h"
 
-#include <cstdio>
 #include <string>
 
 #include "editors/editor_numbers.h"
 #include "editors/frame.h"
 #include "i18n/message.h"
 #include "i18n/text_ids.h"
-#include "instrument/commands.h"
+#include "instrument/direct.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
-#include "platform/ddriver/ddriver.h"
 #include "platform/ui/userint.h"
 #include "view/format.h"
 
@@ -18,8 +16,6 @@ int selectedHarmonic = 1;
 int selectedGraph = 0;
 
 namespace {
-
-constexpr int kAnswerSize = 200;
 
 int panel() {
     return EditorPanel(EDITOR_HARMONIC);
@@ -59,24 +55,14 @@ void resetHarmonics() {
     DrawHarmonic();
 }
 
-// The 6100/6105's command file has the AC mode of U2 under this number, not remote control.
-void beforeUpdate() {
-    if (online && model != MODEL_F6100) DD_set(instrumentHandle, CMD_REMOTE, "");
-}
-
+// An unanswered query counts as accepted.
 int accepted() {
-    if (!online) return 1;
-    // A failed query leaves the answer empty, which counts as accepted.
-    char answer[kAnswerSize] = "";
-    DD_get(instrumentHandle, CMD_HARMONIC_OVER_RANGE, answer, sizeof answer);
-    int overRange = 0;
-    if (std::sscanf(answer, "%i", &overRange) != 1) overRange = 0;
-    if (overRange == 0) return 1;
+    if (!HarmonicsOverRange()) return 1;
     Message(TEXT_HARMONIC_SETTINGS_REFUSED);
     return 0;
 }
 
-const EditorActions kActions = {SelectHarmonicChannel, resetHarmonics, beforeUpdate, accepted};
+const EditorActions kActions = {SelectHarmonicChannel, resetHarmonics, RemoteBeforeHarmonics, accepted};
 
 double fieldNumber(int control) {
     std::string text;

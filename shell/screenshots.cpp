@@ -17,7 +17,6 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "map/map_ids.h"
-#include "platform/ddriver/settings.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
 #include "platform/ui/uitest.h"
@@ -28,6 +27,7 @@
 #include "shell/message_dialogs.h"
 #include "shell/options.h"
 #include "shell/presets.h"
+#include "shell/program_start.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
 #include "view/refresh.h"
@@ -258,7 +258,6 @@ int saveLiveSheets(const fs::path& out, const std::string& prefix, unsigned tabs
 // units.
 int saveLive(const fs::path& out) {
     SetDelayHook([](double) {});
-    ddriver::UseSettingsText("[gpib]\ndefault = sim\n");
     constexpr unsigned kEverySheet = (1U << MAP_TABS) - 1;
     constexpr unsigned kDcSheet = 1U << TAB_DC;
     const struct {
@@ -292,15 +291,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const fs::path out = fs::absolute(argv[1]);
-    const fs::path scratch = fs::temp_directory_path() / "orvanta-screenshots";
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    fs::current_path(scratch);
-    // A language stored as by an earlier run, so that start-up does not wait for the choice.
-    config = ConfigDefaults();
-    config.language = LANGUAGE_ENGLISH;
-    SaveConfig();
-    if (StartUp(argc, argv) != 1) return 1;
+    EnterScratchFolder("screenshots");
+    if (StartProgram() != 1) return 1;
     // A few presets for the presets dialog to list.
     for (const char* preset : {"000_Mains 230 V.pst", "001_Harmonics THD 5 %.pst", "007_Síť 50 Hz.pst",
                                "012_电网 220 V.pst", "042_Flicker Pst 1.0.pst"})
@@ -391,7 +383,6 @@ int main(int argc, char* argv[]) {
         }
     }
     failures += saveLive(out);
-    fs::current_path(out);
-    fs::remove_all(scratch);
+    LeaveScratchFolder(out, "screenshots");
     return failures == 0 ? 0 : 1;
 }

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "instrument/commands.h"
+#include "instrument/direct.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "map/tabs.h"
-#include "platform/ddriver/ddriver.h"
 #include "platform/ui/userint.h"
 #include "resources/pwr_table.h"
 #include "view/flicker_convert.h"
@@ -162,7 +161,7 @@ void MAP_Event(int panel, int control) {
         if (control == MAIN_CMD_OUTPUT_OFF) setUser(VAR_OUTPUT, 0, 0);
     } else if (tab == TAB_DIP_SWELL && control == PWR_CMD_TRIGGER) {
         // The trigger starts what the instrument already holds: nothing to send or show again.
-        if (online) DD_set(instrumentHandle, CMD_DIP_TRIGGER, "");
+        TriggerDip();
         return;
     } else if (tab >= 0) {
         storeOnSheet(tab, control, number, checked);

@@ -4,35 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "config/config.h"
 #include "editors/flicker.h"
 #include "editors/frame.h"
 #include "editors/ramp.h"
 #include "map/map.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/userint.h"
-#include "shell/shell.h"
+#include "shell/program_start.h"
 
 namespace {
 
-void StartProgram() {
+// The program started once, offscreen, in a data folder of its own.
+void startOnce() {
     static bool started = false;
     if (started) return;
     started = true;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const auto dir = std::filesystem::temp_directory_path() / "orvanta_editor_commit_bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    // A language stored as by an earlier run, so that start-up does not ask for one.
-    config = ConfigDefaults();
-    config.language = LANGUAGE_ENGLISH;
-    SaveConfig();
-    char arg0[] = "editor_commit_bench";
-    char* argv[] = {arg0, nullptr};
-    StartUp(1, argv);
+    EnterScratchFolder("editor_commit_bench");
+    if (StartProgram() != 1) std::abort();
 }
 
 // Commits `text` in a field as Enter would.
@@ -43,7 +34,7 @@ void commit(int editor, int control, const std::string& text, CtrlCallbackPtr ca
 }
 
 void RampTimeCommit(benchmark::State& state) {
-    StartProgram();
+    startOnce();
     activeTab = TAB_DIP_SWELL;
     EditRamp(0);
     int i = 0;
@@ -52,7 +43,7 @@ void RampTimeCommit(benchmark::State& state) {
 BENCHMARK(RampTimeCommit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FlickerChangeCommit(benchmark::State& state) {
-    StartProgram();
+    startOnce();
     activeTab = TAB_FLICKER;
     EditFlick(0);
     int i = 0;

@@ -3,15 +3,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
-#include "config/config.h"
 #include "editors/editor_numbers.h"
 #include "editors/frame.h"
 #include "editors/harmonic.h"
 #include "map/map.h"
 #include "platform/ui/userint.h"
-#include "shell/shell.h"
+#include "shell/program_start.h"
 
 namespace {
 
@@ -49,21 +47,13 @@ BENCHMARK(PreviewTable)->Unit(benchmark::kMicrosecond);
 
 // The program started offscreen in a scratch folder, the harmonic editor open on U1 with a full
 // spectrum of small harmonics and the focus on its graph.
-void StartProgram() {
+void openEditorOnce() {
     static bool started = false;
     if (started) return;
     started = true;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const auto dir = std::filesystem::temp_directory_path() / "orvanta_editors_bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    // A language stored as by an earlier run, so that start-up does not ask for one.
-    config = ConfigDefaults();
-    config.language = LANGUAGE_ENGLISH;
-    SaveConfig();
-    char arg0[] = "editors_bench";
-    char* argv[] = {arg0, nullptr};
-    StartUp(1, argv);
+    EnterScratchFolder("editors_bench");
+    if (StartProgram() != 1) std::abort();
     for (int c = 0; c < MAP_CHANNELS; ++c) user.harm.group[c] = c;
     for (int n = 2; n <= MAP_HARMONICS; ++n) {
         user.harmonic[n - 1][0] = 2.0;
@@ -75,7 +65,7 @@ void StartProgram() {
 }
 
 void MoveHarmonicUp(benchmark::State& state) {
-    StartProgram();
+    openEditorOnce();
     int steps = 0;
     for (auto _ : state) {
         MoveHarmonic(VAL_UP_ARROW_VKEY);

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "map/map.h"
-#include "plain_wave.h"
+#include "tests/view/plain_wave.h"
 #include "view/drawing_numbers.h"
 
 namespace {

@@ -5,24 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "config/config.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
-#include "platform/ddriver/settings.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/userint.h"
 #include "resources/orvanta_uir.h"
-#include "shell/shell.h"
+#include "shell/program_start.h"
 #include "sim/instrument.h"
 #include "view/events.h"
+#include "view/panels.h"
 #include "view/refresh.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kAddress = 7;
 
 // Starts the program once, in a data folder of its own, with English chosen and instant pauses.
@@ -31,17 +29,8 @@ void startProgram() {
     if (started) return;
     started = true;
     SetDelayHook([](double) {});
-    ddriver::UseSettingsText("[gpib]\ndefault = sim\n");
-    const fs::path dir = fs::temp_directory_path() / "orvanta_sheets_bench";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    config = ConfigDefaults();
-    config.language = LANGUAGE_ENGLISH;
-    SaveConfig();
-    char arg0[] = "orvanta";
-    char* argv[] = {arg0, nullptr};
-    if (StartUp(1, argv) != 1) std::abort();
+    EnterScratchFolder("sheets_bench");
+    if (StartProgram() != 1) std::abort();
 }
 
 void show(int tab) {

@@ -10,6 +10,32 @@
 namespace ui {
 namespace {
 
+// A graph that is not on show draws nothing: every panel and tab sheet is built with its graphs at
+// start, and drawing them all into paint buffers then costs more than the rest of the start. What
+// a hidden graph would have drawn is drawn when it is shown.
+class GraphWidget final : public QCustomPlot {
+public:
+    // A new plot has the size of a window of its own and a replot queued: with a viewport of one
+    // pixel that replot, and any other while hidden, fills no window-sized buffers. Shown, it takes
+    // its size.
+    GraphWidget() { setViewport(QRect(0, 0, 1, 1)); }
+
+    bool stale = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QCustomPlot::resizeEvent(event);  // fits the buffers to the new size and draws
+        stale = false;
+    }
+    void showEvent(QShowEvent* event) override {
+        QCustomPlot::showEvent(event);
+        if (!stale) return;
+        stale = false;
+        setViewport(rect());
+        replot(rpQueuedRefresh);
+    }
+};
+
 QCustomPlot* Plot(Ctrl& c) {
     return qobject_cast<QCustomPlot*>(c.widget.data());
 }
@@ -153,7 +179,7 @@ void ApplyRange(QCPAxis* axis, const AxisState& a, double gain, double offset) {
 QWidget* MakeGraph(Ctrl& c) {
     c.graph = std::make_unique<GraphState>();
     if (c.def != nullptr && c.def->color >= 0) c.graph->plotBg = c.def->color;
-    auto* plot = new QCustomPlot();
+    auto* plot = new GraphWidget();
     plot->setFocusPolicy(Qt::StrongFocus);
     plot->setBackground(Qt::transparent);
     plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -191,7 +217,7 @@ void GraphApply(Ctrl& c) {
     plot->yAxis2->setVisible(right);
 }
 
-void GraphReplot(Ctrl& c) {
+void GraphReplot(Ctrl& c, bool evenHidden) {
     QCustomPlot* plot = Plot(c);
     if (plot == nullptr || c.graph == nullptr) return;
     GraphState& g = *c.graph;
@@ -207,6 +233,11 @@ void GraphReplot(Ctrl& c) {
     }
     ApplyRange(plot->yAxis, g.axis[VAL_LEFT_YAXIS], 1.0, 0.0);
     ApplyRange(plot->yAxis2, g.axis[VAL_RIGHT_YAXIS], 1.0, 0.0);
+    if (!plot->isVisible() && !evenHidden) {
+        static_cast<GraphWidget*>(plot)->stale = true;
+        return;
+    }
+    static_cast<GraphWidget*>(plot)->stale = false;
     plot->setViewport(plot->rect());
     plot->replot(QCustomPlot::rpImmediateRefresh);
 }

@@ -387,7 +387,7 @@ int SavePanelImage(int panel, const char* path) {
     // Graphs draw from their own buffers; make sure they fit their widgets first.
     for (auto& [h, q] : Panels())
         for (auto& [id, c] : q->ctrls)
-            if (c.graph != nullptr && c.graph->autoRefresh) GraphReplot(c);
+            if (c.graph != nullptr && c.graph->autoRefresh) GraphReplot(c, /*evenHidden=*/true);
     QPixmap image = p->widget->grab();
     // Child windows on show are drawn where they stand over the panel.
     QPainter painter(&image);

@@ -174,7 +174,8 @@ int ListGetLabel(Ctrl& ctrl, std::string& text);
 // Graphs and canvases.
 QWidget* MakeGraph(Ctrl& ctrl);
 void GraphApply(Ctrl& ctrl);  // axes, grid, colours and names from the state
-void GraphReplot(Ctrl& ctrl);
+// A graph not on show is drawn when it is shown, unless evenHidden (a picture of a hidden panel).
+void GraphReplot(Ctrl& ctrl, bool evenHidden = false);
 QWidget* MakeCanvas();
 QWidget* MakeLamp();
 void LampSet(QWidget* lamp, bool on);

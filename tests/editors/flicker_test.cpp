@@ -1,5 +1,5 @@
 // The flicker editor: upper amplitude and relative change in, amplitude and depth stored, the
-// severity from the Pst tables, the guards, Reset, OK and Cancel.
+// severity from the Pst tables, the guards and Reset (OK and Cancel: ok_cancel_test.cpp).
 #include "editors/flicker.h"
 
 #include "editors_fixture.h"
@@ -8,7 +8,6 @@
 namespace {
 
 using edtest::Editors;
-using Log = std::vector<std::string>;
 
 class Flicker : public Editors {
 protected:
@@ -101,47 +100,6 @@ TEST_F(Flicker, ResetShowsASeverityOfZero) {
     EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 0), 0);
     EXPECT_EQ(severity(), "0.000");
     EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), "0.000");
-}
-
-TEST_F(Flicker, OkSendsTheGroupsChangesAndCancelRestores) {
-    struct Case {
-        const char* model;
-        Log traffic;
-    } cases[] = {
-        // A 1 % change of the defaults' steady 10 V: amplitude 10 / 1.005 V and depth 100 / 199 %.
-        {"Q417",
-         {"PHAR:VOLT1 9.950000000000001", "PHAR:VOLT1?", "PHAR:VOLT3 9.950000000000001", "PHAR:VOLT3?",
-          "PHAR:VOLT1:MOD:DEPT 0.5025125628140703", "PHAR:VOLT1:MOD:DEPT?",
-          "PHAR:VOLT3:MOD:DEPT 0.5025125628140703", "PHAR:VOLT3:MOD:DEPT?", "OUTP:STAT?"}},
-        {"F6100",
-         {"SOUR:PHAS1:VOLT:RANG 9.950000000000001,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 9.950000000000001",
-          "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS3:VOLT:RANG 9.950000000000001,45",
-          "SOUR:PHAS3:VOLT:MHAR:AMPL 9.950000000000001", "SOUR:PHAS3:VOLT:MHAR:AMPL?",
-          "SOUR:PHAS1:VOLT:FHAR:MOD 0.5025125628140703,20", "SOUR:PHAS1:VOLT:FHAR:MOD?",
-          "SOUR:PHAS3:VOLT:FHAR:MOD 0.5025125628140703,20", "SOUR:PHAS3:VOLT:FHAR:MOD?", "OUTP:STAT?"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        MAP_ResetStructure(MAP_USER);  // the last case's edits gone from both copies
-        MAP_Copy(MAP_USER, MAP_DEVICE);
-        connect(c.model);
-        toSheet();
-        instrument().clearLog();
-        EditFlick(0);
-        UiTest_Click(p, EDITFLICK_TGL_GROUP);
-        UiTest_Click(p, EDITFLICK_TGL_U3);
-        type(EDITFLICK_STR_DEPTH, "1");
-        EXPECT_TRUE(traffic().empty());
-        UiTest_Click(p, EDITFLICK_CMD_OK);
-        EXPECT_EQ(traffic(), c.traffic);
-        EXPECT_FALSE(visible(EDITOR_FLICKER));
-
-        EditFlick(0);
-        type(EDITFLICK_STR_DEPTH, "2");
-        UiTest_Click(p, EDITFLICK_CMD_CANCEL);
-        EXPECT_NEAR(userDouble(VAR_MOD_DEPTH, 0), 100.0 / 199, 1e-9);
-        CloseInterface();
-    }
 }
 
 }  // namespace

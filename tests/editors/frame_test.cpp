@@ -1,8 +1,13 @@
 // The frame the five editors share, one scenario run over every editor panel.
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "editors/flicker.h"
 #include "editors/harmonic.h"
+#include "editors/interharmonic.h"
 #include "editors/modulation.h"
+#include "editors/ramp.h"
 #include "editors_fixture.h"
 #include "platform/ui/easytab.h"
 
@@ -11,19 +16,20 @@ namespace {
 using edtest::Editors;
 using Channels = std::vector<int>;
 
-// Each editor as the tab sheet opens it. The dip/swell, interharmonic and flicker editors have the
-// frame alone so far.
+// Each editor as the tab sheet opens it. The dip/swell, interharmonic and flicker editors start
+// from what the instrument holds: opening them copies `device` over `user`.
 struct EditorCase {
     int editor;
     const char* name;
     void (*open)(int channel);
+    bool opensFromDevice;
 };
 const EditorCase kEditors[] = {
-    {EDITOR_HARMONIC, "harmonic", EditHarmonic},
-    {EDITOR_MODULATION, "modulation", EditModulation},
-    {EDITOR_RAMP, "dip/swell", [](int ch) { FRAME_Open(EDITOR_RAMP, ch, {}); }},
-    {EDITOR_INTER, "interharmonic", [](int ch) { FRAME_Open(EDITOR_INTER, ch, {}); }},
-    {EDITOR_FLICKER, "flicker", [](int ch) { FRAME_Open(EDITOR_FLICKER, ch, {}); }},
+    {EDITOR_HARMONIC, "harmonic", EditHarmonic, false},
+    {EDITOR_MODULATION, "modulation", EditModulation, false},
+    {EDITOR_RAMP, "dip/swell", EditRamp, true},
+    {EDITOR_INTER, "interharmonic", EditInter, true},
+    {EDITOR_FLICKER, "flicker", EditFlick, true},
 };
 
 class Frame : public Editors {
@@ -54,16 +60,19 @@ protected:
         for (int c = 0; c < MAP_CHANNELS; ++c) out.push_back(FRAME_Lead(e.editor, c));
         return out;
     }
-    // The join variables of a channel differ from those of channel 0.
+    // The join variables of a channel differ from those of channel 0, in `user` and, offline, in
+    // `device` after the cycle.
     static void makeDistinct(const EditorCase& e, int channel) {
         for (int variable : EditorRulesOf(e.editor).joinVariables) {
             if (variable == VAR_HARMONIC) continue;  // the fundamental follows the others
             if (MAP_IsIntVariable(variable)) {
                 setUser(variable, channel, 2);
             } else {
-                setUser(variable, channel, (variable % 7) * 0.1 + 0.2);
+                // Quarters survive the dip level's way to the instrument's absolute volts and back.
+                setUser(variable, channel, (variable % 4 + 1) * 0.25);
             }
         }
+        MAP_UpdateDevice();
     }
     static void expectSameContent(const EditorCase& e, int a, int b) {
         for (int variable : EditorRulesOf(e.editor).joinVariables)
@@ -121,6 +130,7 @@ TEST_F(Frame, ALeadJoiningAnotherGroupLeavesNoChain) {
         toSheet(e);
         const int group = EditorRulesOf(e.editor).groupVariable;
         setUser(group, 2, 1);  // U2 leads U2 and U3
+        MAP_UpdateDevice();
         open(e, 0);
         groupClick(e, 1);
         EXPECT_EQ(leads(e), (Channels{0, 0, 2, 3, 4, 5}));
@@ -172,11 +182,41 @@ TEST_F(Frame, AStoredLeadOutsideTheChannelsCountsAsTheChannelItself) {
         for (int* g : {&user.harm.group[4], &user.modGroup[4], &user.dip.group[4], &user.inter.group[4]})
             *g = 9;
         user.modGroup[5] = -1;
+        MAP_UpdateDevice();
         open(e, 4);
         EXPECT_EQ(FRAME_Selected(e.editor), 4);
         EXPECT_EQ(pressed(e.editor), (Channels{4}));
         UiTest_Click(panel(e), frame(e).toggles[5]);
         EXPECT_EQ(FRAME_Selected(e.editor), 5);
+        UiTest_Click(panel(e), frame(e).cancel);
+    }
+}
+
+// An edit of `user` not yet sent (another sheet's, or the editor's own variables) is dropped by the
+// editors that start from the instrument, and kept by the others.
+TEST_F(Frame, OpeningStartsFromTheInstrumentWhereTheEditorSaysSo) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        makeDistinct(e, 1);
+        const MapStructure sent = device;
+        setUser(VAR_AC_AMPLITUDE, 0, 3.5);
+        std::vector<std::pair<int, double>> edits;
+        for (int variable : EditorRulesOf(e.editor).joinVariables) {
+            if (variable == VAR_HARMONIC) continue;  // the fundamental follows the others
+            setUser(variable, 1, userDouble(variable, 1) + 1);
+            edits.emplace_back(variable, userDouble(variable, 1));
+        }
+        ASSERT_NE(std::memcmp(&user, &device, sizeof user), 0);
+        open(e, 1);
+        EXPECT_EQ(std::memcmp(&device, &sent, sizeof device), 0);
+        if (e.opensFromDevice) {
+            EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 0), 1);
+            for (const auto& edit : edits) EXPECT_EQ(MAP_Compare(edit.first, 1), 1) << edit.first;
+        } else {
+            EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 3.5);
+            for (const auto& [variable, value] : edits) EXPECT_EQ(userDouble(variable, 1), value) << variable;
+        }
         UiTest_Click(panel(e), frame(e).cancel);
     }
 }

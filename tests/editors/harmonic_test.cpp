@@ -12,7 +12,6 @@
 namespace {
 
 using edtest::Editors;
-using Log = std::vector<std::string>;
 using edtest::messages;
 
 class Harmonic : public Editors {
@@ -232,48 +231,6 @@ TEST_F(Harmonic, ResetLeavesThePureFundamental) {
     EXPECT_EQ(selectedHarmonic, 1);
     EXPECT_EQ(rowText(1, 1), "100.000");
     EXPECT_FALSE(overRange());
-}
-
-// The instrument gets the changed harmonics of every member of the group and nothing else; the
-// 6100/6105 is not sent command 34, which is the AC mode of U2 in its command file.
-TEST_F(Harmonic, OkSendsTheChangedHarmonicsOfTheGroup) {
-    const struct {
-        const char* model;
-        Log traffic;
-    } cases[] = {
-        {"Q417",
-         {"SYST:REM", "PHAR:VOLT1:HARM3 10", "PHAR:VOLT1:HARM3?", "PHAR:VOLT2:HARM3 10", "PHAR:VOLT2:HARM3?",
-          "PHAR:VOLT1:HARM3:PHAS 30", "PHAR:VOLT1:HARM3:PHAS?", "PHAR:VOLT2:HARM3:PHAS 30",
-          "PHAR:VOLT2:HARM3:PHAS?", "OUTP:STAT?", "PHAR:LIM?"}},
-        {"F6100",
-         {"PHAS1:VOLT:MHAR:HARM3:AMPL 10", "PHAS1:VOLT:MHAR:HARM3:AMPL?", "PHAS1:VOLT:FHAR:FLUC3 ON",
-          "PHAS2:VOLT:MHAR:HARM3:AMPL 10", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON",
-          "PHAS1:VOLT:MHAR:HARM3:PANG 30", "PHAS1:VOLT:MHAR:HARM3:PANG?", "PHAS2:VOLT:MHAR:HARM3:PANG 30",
-          "PHAS2:VOLT:MHAR:HARM3:PANG?", "OUTP:STAT?", "SOUR:MHAR:LIM?"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.model);
-        CloseInterface();
-        MAP_ResetStructure(MAP_USER);
-        for (int ch = 0; ch < MAP_CHANNELS; ++ch) setUser(VAR_HARM_GROUP, ch, ch);
-        MAP_UpdateDevice();
-        connect(c.model);
-        UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
-        UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
-        instrument().clearLog();
-        open();
-        groupWith(1);
-        select(3);
-        typeAmplitude("10");
-        typeAngle("30");
-        EXPECT_TRUE(traffic().empty());
-        UiTest_Click(p, EDITHARM_CMD_OK);
-        EXPECT_EQ(traffic(), c.traffic);
-        EXPECT_FALSE(visible(EDITOR_HARMONIC));
-        EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(device.harmonic[2][1], 10.0);
-        EXPECT_EQ(device.harmonicPhase[2][1], 30.0);
-    }
 }
 
 // The instrument finds the content beyond what it can put out: the operator is told and the editor

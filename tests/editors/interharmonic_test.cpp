@@ -1,5 +1,5 @@
 // The interharmonic editor: both amplitudes through the group, the interharmonic bounded by the
-// fundamental, Reset, OK and Cancel.
+// fundamental and Reset (OK and Cancel: ok_cancel_test.cpp).
 #include "editors/interharmonic.h"
 
 #include "editors_fixture.h"
@@ -8,7 +8,6 @@
 namespace {
 
 using edtest::Editors;
-using Log = std::vector<std::string>;
 
 class Inter : public Editors {
 protected:
@@ -79,41 +78,6 @@ TEST_F(Inter, ResetZeroesTheGroupsInterharmonicOnly) {
     }
     EXPECT_EQ(FRAME_Lead(EDITOR_INTER, 1), 1);
     EXPECT_EQ(UiTest_Text(p, EDITINTER_STR_AMPLITUDE2), "0.000");  // mA
-}
-
-TEST_F(Inter, OkSendsTheGroupsChangesAndCancelRestores) {
-    struct Case {
-        const char* model;
-        Log traffic;
-    } cases[] = {
-        {"Q417",
-         {"PIH:VOLT1:IHAR 2", "PIH:VOLT1:IHAR?", "PIH:VOLT2:IHAR 2", "PIH:VOLT2:IHAR?", "OUTP:STAT?"}},
-        // The interharmonic goes out with its state and frequency.
-        {"F6100",
-         {"SOUR:PHAS1:VOLT:IHAR ON,2,70", "SOUR:PHAS1:VOLT:IHAR? AMPL", "SOUR:PHAS2:VOLT:IHAR ON,2,70",
-          "SOUR:PHAS2:VOLT:IHAR? AMPL", "OUTP:STAT?"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        MAP_ResetStructure(MAP_USER);  // the last case's edits gone from both copies
-        MAP_Copy(MAP_USER, MAP_DEVICE);
-        connect(c.model);
-        toSheet();
-        instrument().clearLog();
-        EditInter(0);
-        join(1);
-        type(EDITINTER_STR_AMPLITUDE2, "2");
-        EXPECT_TRUE(traffic().empty());
-        UiTest_Click(p, EDITINTER_CMD_OK);
-        EXPECT_EQ(traffic(), c.traffic);
-        EXPECT_FALSE(visible(EDITOR_INTER));
-
-        EditInter(0);
-        type(EDITINTER_STR_AMPLITUDE2, "1");
-        UiTest_Click(p, EDITINTER_CMD_CANCEL);
-        EXPECT_EQ(userDouble(VAR_INTER_AMPLITUDE2, 0), 2);
-        CloseInterface();
-    }
 }
 
 }  // namespace

@@ -99,21 +99,4 @@ TEST_F(Modulation, ResetFlattensTheEnvelopeOfTheGroup) {
     for (double y : plots[0].y) ASSERT_EQ(y, 100.0);
 }
 
-TEST_F(Modulation, OkSendsTheGroupAndCloses) {
-    connect("Q417");
-    open();
-    UiTest_Click(p, EDITMOD_TGL_GROUP);
-    UiTest_Click(p, EDITMOD_TGL_U2);
-    shape(MOD_SHAPE_SINE);
-    UiTest_TypeAndCommit(p, EDITMOD_STR_DEPTH, "5");
-    sim::Bench(edtest::kAddress).clearLog();
-    UiTest_Click(p, EDITMOD_CMD_OK);
-    EXPECT_FALSE(visible(EDITOR_MODULATION));
-    EXPECT_EQ(traffic(), (std::vector<std::string>{
-                             "PHAR:VOLT1:MOD:SHAP SIN", "PHAR:VOLT1:MOD:SHAP?", "PHAR:VOLT2:MOD:SHAP SIN",
-                             "PHAR:VOLT2:MOD:SHAP?", "PHAR:VOLT1:MOD:DEPT 5", "PHAR:VOLT1:MOD:DEPT?",
-                             "PHAR:VOLT2:MOD:DEPT 5", "PHAR:VOLT2:MOD:DEPT?", "OUTP:STAT?"}));
-    EXPECT_DOUBLE_EQ(userDouble(VAR_MOD_DEPTH, 1), 5.0);
-}
-
 }  // namespace

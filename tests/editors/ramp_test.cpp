@@ -1,5 +1,5 @@
 // The dip/swell editor: its fields through the group, the envelope with its units, the 6100/6105's
-// synchronised start, the level's limits, Reset, OK and Cancel.
+// synchronised start, the level's limits and Reset (OK and Cancel: ok_cancel_test.cpp).
 #include "editors/ramp.h"
 
 #include "editors_fixture.h"
@@ -8,7 +8,6 @@
 namespace {
 
 using edtest::Editors;
-using Log = std::vector<std::string>;
 
 class Ramp : public Editors {
 protected:
@@ -137,50 +136,6 @@ TEST_F(Ramp, ResetTakesTheDipAwayAndKeepsTheRest) {
     EXPECT_EQ(userDouble(VAR_DIP_TIME3, 0), 0.5);
     EXPECT_EQ(UiTest_Text(p, EDITRAMP_STR_AMPLITUDE2), "100.00");
     EXPECT_EQ(UiTest_Plots(p, EDITRAMP_GRAPH)[0].y[2], 230);
-}
-
-// OK sends what changed, for every member of the group; Cancel drops the edits.
-TEST_F(Ramp, OkSendsTheGroupsChangesAndCancelRestores) {
-    struct Case {
-        const char* model;
-        Log traffic;
-    } cases[] = {
-        // The level goes out absolute: 50 % of the defaults' 10 V. The times travel together.
-        {"Q417",
-         {"PDIP:VOLT1:LEV 5", "PDIP:VOLT1:LEV?", "PDIP:VOLT2:LEV 5", "PDIP:VOLT2:LEV?",
-          "PDIP:TIME 1,1,0.25,1,1", "PDIP:TIME?", "OUTP:STAT?"}},
-        // Each unit holds its level with T2..T5.
-        {"F6100",
-         {"SOUR:PHAS1:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS1:VOLT:DIPS?", "SOUR:PHAS2:VOLT:DIPS 50,1,0.25,1,1",
-          "SOUR:PHAS2:VOLT:DIPS?", "SOUR:PHAS1:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS2:VOLT:DIPS 50,1,0.25,1,1",
-          "SOUR:PHAS3:VOLT:DIPS 100,1,0.25,1,1", "SOUR:PHAS1:CURR:DIPS 100,1,0.25,1,1",
-          "SOUR:PHAS2:CURR:DIPS 100,1,0.25,1,1", "SOUR:PHAS3:CURR:DIPS 100,1,0.25,1,1",
-          "SOUR:PHAS1:VOLT:DIPS? T3", "OUTP:STAT?"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        MAP_ResetStructure(MAP_USER);  // the last case's edits gone from both copies
-        MAP_Copy(MAP_USER, MAP_DEVICE);
-        connect(c.model);
-        toSheet();
-        instrument().clearLog();
-        EditRamp(0);
-        join(1);
-        type(EDITRAMP_STR_AMPLITUDE2, "50");
-        type(EDITRAMP_STR_TIME3, "0.25");
-        EXPECT_TRUE(traffic().empty());
-        UiTest_Click(p, EDITRAMP_CMD_OK);
-        EXPECT_EQ(traffic(), c.traffic);
-        EXPECT_FALSE(visible(EDITOR_RAMP));
-        for (int ch : {0, 1}) EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, ch), 1) << ch;
-
-        EditRamp(0);
-        type(EDITRAMP_STR_AMPLITUDE2, "80");
-        UiTest_Click(p, EDITRAMP_CMD_CANCEL);
-        EXPECT_EQ(userDouble(VAR_DIP_AMPLITUDE2, 0), 50);
-        EXPECT_FALSE(visible(EDITOR_RAMP));
-        CloseInterface();
-    }
 }
 
 }  // namespace

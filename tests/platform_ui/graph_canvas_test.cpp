@@ -1,7 +1,10 @@
 // Graphs, canvases and pictures: what was drawn can be read back.
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "test_panels.h"
 
@@ -153,4 +156,27 @@ TEST_F(UiFixture, PictureShowsAnImageFileOrNothing) {
     EXPECT_EQ(shown, "");
     std::remove(good.c_str());
     std::remove(bad.c_str());
+}
+
+// A graph is drawn only while on show; one drawn while its panel was hidden shows its plots once the
+// panel is shown again, as it would have had it been drawn at once.
+TEST_F(UiFixture, AGraphDrawnWhileHiddenShowsItsPlotsWhenShown) {
+    ASSERT_EQ(DisplayPanel(main_), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(HidePanel(main_), 0);
+    const std::vector<double> level(64, 5.0);
+    ASSERT_EQ(SetAxisScalingMode(main_, M_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, 0, 10), 0);
+    ASSERT_GT(PlotY(main_, M_GRAPH, level.data(), 64, VAL_FAT_LINE, VAL_NO_POINT, VAL_SOLID, 1, VAL_RED), 0);
+    ASSERT_EQ(DisplayPanel(main_), 0);
+    QApplication::processEvents();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) window = w;
+    ASSERT_NE(window, nullptr);
+    const QImage image = window->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000) ++red;
+    EXPECT_GT(red, 100);
 }

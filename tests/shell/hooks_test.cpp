@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/easytab.h"
-#include "sheet_fixture.h"
+#include "tests/view/sheet_fixture.h"
 
 namespace {
 

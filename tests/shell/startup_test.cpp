@@ -89,25 +89,26 @@ TEST_F(Shell, TabClicksFollowTheSheetAndIgnoreTheActiveOne) {
 }
 
 TEST_F(Shell, HarmonicAndFlickerSheetsKeepTheirOwnContents) {
-    const int thirdHarmonic = 35;
+    const int thirdHarmonic = VAR_HARMONIC + 3 - 1;
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
     double harmonic = 7.5;
-    MAP_SetVariable(1, thirdHarmonic, 0, &harmonic);
+    MAP_SetVariable(MAP_USER, thirdHarmonic, 0, &harmonic);
 
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
-    double flicker = 0;
-    MAP_GetVariable(1, thirdHarmonic, 0, &flicker);
-    EXPECT_NE(flicker, 7.5);
+    // The flicker sheet's stretch holds no harmonics of its own.
+    double flicker = -1;
+    MAP_GetVariable(MAP_USER, thirdHarmonic, 0, &flicker);
+    EXPECT_EQ(flicker, 0.0);
     double flickerEdit = 1.25;
-    MAP_SetVariable(1, thirdHarmonic, 0, &flickerEdit);
+    MAP_SetVariable(MAP_USER, thirdHarmonic, 0, &flickerEdit);
 
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_INTERHARMONIC);
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
-    MAP_GetVariable(1, thirdHarmonic, 0, &harmonic);
+    MAP_GetVariable(MAP_USER, thirdHarmonic, 0, &harmonic);
     EXPECT_EQ(harmonic, 7.5);
 
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
-    MAP_GetVariable(1, thirdHarmonic, 0, &flicker);
+    MAP_GetVariable(MAP_USER, thirdHarmonic, 0, &flicker);
     EXPECT_EQ(flicker, flickerEdit);
 }
 
