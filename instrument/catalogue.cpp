@@ -1,6 +1,7 @@
 // The command catalogue: the driver command and argument type of every instrument-visible variable.
 #include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
+#include "instrument/models.h"
 #include "map/map.h"
 
 namespace {
@@ -35,8 +36,7 @@ Entry lookup(int id) {
         case VAR_DIP_TIME5:
             return {CMD_DIP_TIMES, ARG_DIP_TIME1 + id - VAR_DIP_TIME1, false};
         case VAR_DIP_REPEAT:
-            return model == MODEL_F6100 ? Entry{CMD_DIP_REPETITIONS, ARG_INTEGER, false}
-                                        : Entry{CMD_DIP_REPEAT, ARG_REPEAT, false};
+            return {InstrumentModelOf(model).repeatCommand, InstrumentModelOf(model).repeatType, false};
         case VAR_DIP_SYNC:
             return {CMD_DIP_SYNC, ARG_SYNC, false};
         case VAR_DIP_INPUT:
