@@ -53,9 +53,9 @@ const RampField* fieldOf(int control) {
     return nullptr;
 }
 
-// The synchronised start of a 6100/6105 replaces the trigger-in delay by the phase angle.
+// A synchronised start at a phase angle replaces the trigger-in delay.
 bool startsAtAngle() {
-    return model == MODEL_F6100 && MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0;
+    return MAP_ModelRow(model).dipSyncByAngle && MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0;
 }
 
 void commitField(const RampField& f) {

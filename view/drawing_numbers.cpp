@@ -94,7 +94,7 @@ bool WaveTab(int tab) {
 }  // namespace
 
 double WaveTurns(int model, double phase) {
-    return model == MODEL_F6100 ? phase / 360.0 : -phase / 360.0;
+    return MAP_ModelRow(model).drawingPhaseSign * phase / 360.0;
 }
 
 void FundamentalWave(double amplitude, double turns, float* sample) {

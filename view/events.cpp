@@ -191,7 +191,7 @@ int LoadPrefixQuestion(int panel, int control) {
 }
 
 void ApplyUserPrefix(int panel, int control, double* value) {
-    if (GetTab(panel) < 0 || model == MODEL_F6100 || !(std::fabs(*value) > kAskAbove)) return;
+    if (GetTab(panel) < 0 || FormatModelOf(model).rangeDigits || !(std::fabs(*value) > kAskAbove)) return;
     const ChannelField f = fieldOf(control);
     if (f.field != Field::Amplitude || f.channel < kPhases) return;
     std::string unit;

@@ -64,7 +64,7 @@ int lampState(int variable, int channel, int kind) {
                                                                                               : LAMP_OFF;
         case REFRESH_DIP_LAMP: {
             double level = MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE2, channel);
-            if (model != MODEL_F6100)
+            if (MAP_ModelRow(model).dipLevelAbsolute)
                 level = MAP_ConvertChange(MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE, channel), level, 0);
             return lamp(level != 100.0);
         }
@@ -74,7 +74,7 @@ int lampState(int variable, int channel, int kind) {
             return lamp(anyHarmonicAboveFundamental(channel));
         case REFRESH_MOD_LAMP:
             return lamp(MAP_GetDouble(MAP_DEVICE, VAR_MOD_DEPTH, channel) > 0 &&
-                        (isOn(VAR_MOD_SHAPE, channel) || model == MODEL_F6100));
+                        (isOn(VAR_MOD_SHAPE, channel) || MAP_ModelRow(model).modShapeZeroSquare));
         case REFRESH_FLICKER_LAMP:
             return lamp(MAP_GetDouble(MAP_DEVICE, VAR_MOD_DEPTH, channel) > 0);
         default:

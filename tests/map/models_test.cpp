@@ -7,7 +7,9 @@ class ModelRows : public MapTest, public ::testing::WithParamInterface<int> {};
 TEST_P(ModelRows, AnAbsoluteLevelHasClampedAmplitudesToBeCheckedAgainst) {
     const MapModelRow& row = MAP_ModelRow(GetParam());
     EXPECT_EQ(row.model, GetParam());
-    if (row.dipLevelAbsolute) EXPECT_NE(row.limits.amplitudes, nullptr);
+    if (row.dipLevelAbsolute) {
+        EXPECT_NE(row.limits.amplitudes, nullptr);
+    }
 }
 
 // The defaults pass the row's own limits unchanged, in both copies.
