@@ -42,13 +42,6 @@ inline int HarmonicCount() {
 // A channel index whose output unit is fitted.
 bool ChannelFitted(int ch);
 
-// True when the last MAP_WriteDevice went to every fitted unit in turn and stopped at a refusal
-// after some units had taken the value.
-bool WritePartial();
-// True when the last MAP_WriteDevice sent nothing on purpose and put the value into `device`
-// itself (a 6100/6105's T1 while synchronised): there is nothing to read back.
-bool WriteHeld();
-
 // Every status a DD_ call returns passes through NoteStatus. A time-out or a lost line means the
 // instrument has stopped answering: the update cycle then stops sending (InstrumentSilent) rather
 // than pay a time-out for every variable left. ForgetSilence starts a new cycle.

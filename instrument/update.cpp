@@ -55,24 +55,21 @@ void mirrorSent(int id, int ch) {
 
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
-    const int written = MAP_WriteDevice(id, ch);
+    const WriteOutcome written = MAP_WriteDevice(id, ch);
     if (InstrumentSilent()) return;
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
-    if (!written && WritePartial()) return;
-    if (!written && WriteHeld()) return;
+    if (written == WriteOutcome::Partial) return;
+    if (written == WriteOutcome::Held) return;  // nothing went out to be read back
     // Whether a silent instrument took the value is unknown: that variable stays different and is
     // sent again.
-    if (!MAP_ReadDevice(id, ch) && written && !InstrumentSilent()) mirrorSent(id, ch);
+    if (!MAP_ReadDevice(id, ch) && written == WriteOutcome::Sent && !InstrumentSilent()) mirrorSent(id, ch);
 }
 
 }  // namespace
 
+// As the main panel's OFF button does, but without its refresh: the caller refreshes once at its end.
 void SwitchOutputsOff() {
-    if (Hooks().outputOff) {
-        Hooks().outputOff();
-        return;
-    }
     int off = 0;
     MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
     MAP_UpdateDevice();

@@ -10,38 +10,32 @@
 
 namespace {
 
-int send(int command, const std::string& text) {
-    const int status = DD_set(instrumentHandle, command, text.c_str());
+WriteOutcome outcomeOf(int status) {
     NoteStatus(status);
-    return status == 0 ? 1 : 0;
+    return status == 0 ? WriteOutcome::Sent : WriteOutcome::Failed;
+}
+
+WriteOutcome send(int command, const std::string& text) {
+    return outcomeOf(DD_set(instrumentHandle, command, text.c_str()));
 }
 
 // A complete command text, as the harmonic commands go out.
-int sendText(int command, const std::string& text) {
-    const int status = DD_set2(instrumentHandle, command, text.c_str());
-    NoteStatus(status);
-    return status == 0 ? 1 : 0;
+WriteOutcome sendText(int command, const std::string& text) {
+    return outcomeOf(DD_set2(instrumentHandle, command, text.c_str()));
 }
-
-// Set when the last write reached some of the fitted units but not all of them.
-bool partial = false;
-// Set when the last write was held back on purpose and the mirror already holds the value.
-bool held = false;
 
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
 // failure.
 template <typename TextOf>
-int sendToFitted(int base, TextOf textOf) {
+WriteOutcome sendToFitted(int base, TextOf textOf) {
     bool reached = false;
     for (int k = 0; k < MAP_CHANNELS; ++k) {
         if (!ChannelFitted(k)) continue;
-        if (!send(base + k, textOf(k))) {
-            partial = reached;
-            return 0;
-        }
+        if (send(base + k, textOf(k)) != WriteOutcome::Sent)
+            return reached ? WriteOutcome::Partial : WriteOutcome::Failed;
         reached = true;
     }
-    return 1;
+    return WriteOutcome::Sent;
 }
 
 std::string dipTimes(int first, int last) {
@@ -89,12 +83,13 @@ std::string intText(int type, int v) {
     }
 }
 
-int writeHarmonic(int id, int ch, double value) {
+WriteOutcome writeHarmonic(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC + 1;
-    if (n == 1) return 0;  // the fundamental is the channel's amplitude, never a harmonic
+    if (n == 1) return WriteOutcome::NotSent;  // the fundamental is the channel's amplitude, never a harmonic
     const InstrumentModelRow& row = InstrumentModelOf(model);
     if (row.harmonicOff.volt && value < INSTRUMENT_HARMONIC_SMALLEST) {
-        if (!sendText(CMD_HARMONIC, harmonicHead(row.harmonicOff, ch, n))) return 0;
+        const WriteOutcome off = sendText(CMD_HARMONIC, harmonicHead(row.harmonicOff, ch, n));
+        if (off != WriteOutcome::Sent) return off;
         // A harmonic switched off has no phase either; only once the instrument took it. The
         // operator's copy holds the 0 that went out too, or the amplitude would differ for ever.
         double zero = 0;
@@ -103,14 +98,14 @@ int writeHarmonic(int id, int ch, double value) {
         MAP_SetVariable(MAP_DEVICE, VAR_HARMONIC_PHASE + n - 1, ch, &zero);
         zero = 0;
         MAP_SetVariable(MAP_USER, id, ch, &zero);
-        return 1;
+        return WriteOutcome::Sent;
     }
     return sendText(CMD_HARMONIC, harmonicHead(row.harmonicSet, ch, n) + NumberText(value));
 }
 
-int writeHarmonicPhase(int id, int ch, double value) {
+WriteOutcome writeHarmonicPhase(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC_PHASE + 1;
-    if (n == 1) return 0;
+    if (n == 1) return WriteOutcome::NotSent;
     const std::string text =
         harmonicHead(InstrumentModelOf(model).harmonicPhaseSet, ch, n) + NumberText(value);
     return sendText(CMD_HARMONIC_PHASE, text);
@@ -127,7 +122,7 @@ bool isPhase(int id) {
 
 // A single-valued setting held by every fitted unit goes out with the unit's per-channel partner;
 // the partner itself goes out with the single value. Empty when `id` is neither.
-std::optional<int> writeWithPartner(int id, int command, double value) {
+std::optional<WriteOutcome> writeWithPartner(int id, int command, double value) {
     const std::string v = NumberText(value);
     switch (id) {
         case VAR_MOD_FREQUENCY:
@@ -151,35 +146,34 @@ std::optional<int> writeWithPartner(int id, int command, double value) {
 }
 
 // The start command every fitted unit holds: by the phase angle when synchronised, else by T1.
-int writeStart(int sync) {
+WriteOutcome writeStart(int sync) {
     return sendToFitted(CMD_DIP_ANGLE, [&](int k) {
         return sync ? "PHAS," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_ANGLE, k))
                     : "DEL," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0));
     });
 }
 
-int writeStartDelay() {
+WriteOutcome writeStartDelay() {
     // The delay and the phase angle share one start command: sending the delay now would switch
     // a synchronised instrument to delayed start behind the operator's back. The delay waits in
     // the mirror for the start command that switches synchronisation off, which carries it.
     if (MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0) {
         double t1 = MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0);
         MAP_SetVariable(MAP_DEVICE, VAR_DIP_TIME1, 0, &t1);
-        held = true;
-        return 0;
+        return WriteOutcome::Held;
     }
     return writeStart(0);
 }
 
 // T2..T5 travel with each fitted unit's dip level.
-int writeTimesWithLevels() {
+WriteOutcome writeTimesWithLevels() {
     const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
     return sendToFitted(CMD_DIP_AMPLITUDE2, [&](int k) {
         return NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, k)) + "," + times;
     });
 }
 
-int writeNumber(int id, int ch, int command, int type) {
+WriteOutcome writeNumber(int id, int ch, int command, int type) {
     const InstrumentModelRow& row = InstrumentModelOf(model);
     double value = MAP_GetDouble(MAP_USER, id, ch);
     if (IsDipTimeArgument(type)) {
@@ -188,7 +182,7 @@ int writeNumber(int id, int ch, int command, int type) {
         return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
     }
     if (row.unitCopies)
-        if (const std::optional<int> result = writeWithPartner(id, command, value)) return *result;
+        if (const std::optional<WriteOutcome> result = writeWithPartner(id, command, value)) return *result;
     if (row.sharedStart && id == VAR_DIP_ANGLE) return send(command, "PHAS," + NumberText(value));
     // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
     if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2)
@@ -202,7 +196,7 @@ int writeNumber(int id, int ch, int command, int type) {
     }
     if (row.phaseAdjust && isPhase(id)) {
         send(CMD_PHASE_ADJUST + ch, "ON");
-        const int result = send(command, v);
+        const WriteOutcome result = send(command, v);
         // On the harmonic sheet the adjustment stays on, so that the harmonics follow the phase.
         if (activeTab != TAB_HARMONIC) send(CMD_PHASE_ADJUST + ch, "OFF");
         return result;
@@ -210,7 +204,7 @@ int writeNumber(int id, int ch, int command, int type) {
     return send(command, v);
 }
 
-int writeInt(int id, int ch, int command, int type) {
+WriteOutcome writeInt(int id, int ch, int command, int type) {
     const InstrumentModelRow& row = InstrumentModelOf(model);
     const int value = MAP_GetInt(MAP_USER, id, ch);
     if (row.unitCopies && type == ARG_TRIGGER_INPUT)
@@ -228,23 +222,13 @@ bool isPhaseOfU1(int command) {
 
 }  // namespace
 
-bool WritePartial() {
-    return partial;
-}
-
-bool WriteHeld() {
-    return held;
-}
-
-int MAP_WriteDevice(int id, int ch) {
-    partial = false;
-    held = false;
-    if (!ChannelFitted(ch)) return 0;
+WriteOutcome MAP_WriteDevice(int id, int ch) {
+    if (!ChannelFitted(ch)) return WriteOutcome::NotSent;
     int type = ARG_NONE;
     const int command = MAP_GetCommand(id, ch, &type);
-    if (command == CMD_NONE) return 0;
+    if (command == CMD_NONE) return WriteOutcome::NotSent;
     // A per-channel base is U1's own command.
-    if (MAP_ModelRow(model).u1PhaseFixed && isPhaseOfU1(command)) return 0;
+    if (MAP_ModelRow(model).u1PhaseFixed && isPhaseOfU1(command)) return WriteOutcome::NotSent;
 
     if (command == CMD_HARMONIC) return writeHarmonic(id, ch, MAP_GetDouble(MAP_USER, id, ch));
     if (command == CMD_HARMONIC_PHASE) return writeHarmonicPhase(id, ch, MAP_GetDouble(MAP_USER, id, ch));

@@ -49,18 +49,8 @@ bool clampInto(T& v, std::type_identity_t<T> lo, std::type_identity_t<T> hi) {
 // On/off switches go out as "ON" for any value but 0 and come back as 1, so they are stored as 0
 // or 1; anything else would never agree with the instrument.
 bool isSwitch(int id) {
-    switch (id) {
-        case VAR_DC_ON:
-        case VAR_DIP_ON:
-        case VAR_AC_ON:
-        case VAR_HARM_ON:
-        case VAR_INTER_ON:
-        case VAR_DIP_SYNC:
-        case VAR_OUTPUT:
-            return true;
-        default:
-            return false;
-    }
+    const MapVariableRow* row = MapVariableOf(id);
+    return row && row->onOff;
 }
 
 bool isIntClass(int cls) {
@@ -215,60 +205,9 @@ int checkInt(int cls, int& v) {
 }  // namespace
 
 int MAP_GetCheck(int id, int channel) {
-    const bool voltage = channel < 3;
-    if (id >= VAR_HARMONIC + 1 && id < VAR_HARMONIC + MAP_HARMONICS) return CHECK_HARMONIC;
-    if (id >= VAR_HARMONIC_PHASE && id < VAR_HARMONIC_PHASE + MAP_HARMONICS) return CHECK_PHASE;
-    switch (id) {
-        case VAR_DC_AMPLITUDE:
-            return voltage ? CHECK_DC_VOLTAGE : CHECK_DC_CURRENT;
-        case VAR_DIP_AMPLITUDE:
-            return voltage ? CHECK_DIP_VOLTAGE : CHECK_DIP_CURRENT;
-        case VAR_DIP_FREQUENCY:
-        case VAR_AC_FREQUENCY:
-        case VAR_HARM_FREQUENCY:
-        case VAR_INTER_FREQUENCY:
-            return CHECK_FREQUENCY;
-        case VAR_INTER_AMPLITUDE2:
-            return CHECK_INTER_AMPLITUDE;
-        case VAR_MOD_DEPTH:
-            return CHECK_MOD_DEPTH;
-        case VAR_MOD_DUTY:
-            return CHECK_MOD_DUTY;
-        case VAR_DIP_PHASE:
-        case VAR_DIP_ANGLE:
-        case VAR_AC_PHASE:
-        case VAR_HARM_PHASE:
-        case VAR_INTER_PHASE:
-            return CHECK_PHASE;
-        case VAR_HARMONIC:
-            return CHECK_FUNDAMENTAL;
-        case VAR_MOD_FREQUENCY:
-            return CHECK_MOD_FREQUENCY;
-        case VAR_DIP_TIME1:
-            return CHECK_DIP_TIME1;
-        case VAR_DIP_TIME2:
-            return CHECK_DIP_TIME2;
-        case VAR_DIP_TIME3:
-            return CHECK_DIP_TIME3;
-        case VAR_DIP_TIME4:
-            return CHECK_DIP_TIME4;
-        case VAR_DIP_TIME5:
-            return CHECK_DIP_TIME5;
-        case VAR_INTER_FREQUENCY2:
-            return CHECK_INTER_FREQUENCY;
-        case VAR_DIP_AMPLITUDE2:
-            return CHECK_DIP_LEVEL;
-        case VAR_DIP_INPUT:
-            return CHECK_DIP_INPUT;
-        case VAR_DIP_REPEAT:
-            return CHECK_DIP_REPEAT;
-        case VAR_AC_AMPLITUDE:
-        case VAR_HARM_AMPLITUDE:
-        case VAR_INTER_AMPLITUDE:
-            return voltage ? CHECK_AC_VOLTAGE : CHECK_AC_CURRENT;
-        default:
-            return CHECK_NONE;
-    }
+    const MapVariableRow* row = MapVariableOf(id);
+    if (!row) return CHECK_NONE;
+    return channel < 3 ? row->voltage : row->current;
 }
 
 int MAP_CheckLimit(int selector, int id, int channel, double* value) {

@@ -6,6 +6,7 @@
 #include "map/map_ids.h"
 #include "map/map_record.h"
 #include "map/models.h"
+#include "map/variables.h"
 #include "map/tabs.h"
 
 // ---- Globals -------------------------------------------------------------------------------

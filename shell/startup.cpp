@@ -72,8 +72,6 @@ void installHooks() {
     InstrumentHooks instrument;
     instrument.delay = Delay;
     instrument.waitCursor = [](int on) { SetWaitCursor(on); };
-    // A tab change switches the outputs off as the operator's OFF button does, screen included.
-    instrument.outputOff = [] { MAP_Event(mainHandle, MAIN_CMD_OUTPUT_OFF); };
     instrument.refresh = MAP_Refresh;
     instrument.dimTab = [](int tab, int dimmed) {
         if (SheetHandle(tab) >= 0)

@@ -83,6 +83,12 @@ const ShowRow* rowOf(int variable) {
 
 }  // namespace
 
+bool ViewEditorShows(int variable) {
+    for (const ShowRow& row : SHOW_ROWS)
+        if (row.variable == variable) return true;
+    return false;
+}
+
 void MAP_Show(int selector, int variable, int channel) {
     const ShowRow* row = rowOf(variable);
     if (row == nullptr) return;
