@@ -94,7 +94,7 @@ RampEnvelope RampEnvelopeOfUser(int channel) {
     s.amplitude = MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, channel);
     s.level = MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, channel);
     for (int i = 0; i < RAMP_TIMES; ++i) s.times[i] = MAP_GetDouble(MAP_USER, VAR_DIP_TIME1 + i, 0);
-    s.current = channel >= 3;
+    s.current = !MapIsVoltage(channel);
     s.startAtAngle = startsAtAngle();
     return RampEnvelopeOf(s);
 }

@@ -45,7 +45,8 @@ int queryInts(int command, int* values, int count) {
 }
 
 void setUnitsOfPhases(const int* phases) {
-    for (int p = 0; p < 3; ++p) enabledUnits[p] = enabledUnits[p + 3] = phases[p] != 0 ? 1 : 0;
+    for (int p = 0; p < MAP_PHASES; ++p)
+        enabledUnits[p] = enabledUnits[p + MAP_PHASES] = phases[p] != 0 ? 1 : 0;
 }
 
 void readOptions() {
@@ -63,13 +64,13 @@ void readFittedUnits(FittedQuery how) {
             break;
         case FittedQuery::PhaseFlags: {
             // An answer that cannot be read leaves every unit taken as fitted.
-            int phases[3];
-            if (queryInts(CMD_FITTED, phases, 3)) setUnitsOfPhases(phases);
+            int phases[MAP_PHASES];
+            if (queryInts(CMD_FITTED, phases, MAP_PHASES)) setUnitsOfPhases(phases);
             break;
         }
         case FittedQuery::PhaseQueries: {
-            int phases[3] = {1, 1, 1};
-            for (int p = 0; p < 3; ++p) {
+            int phases[MAP_PHASES] = {1, 1, 1};
+            for (int p = 0; p < MAP_PHASES; ++p) {
                 int fitted = 1;
                 if (queryInts(CMD_PHASE_FITTED + p, &fitted, 1)) phases[p] = fitted;
             }
@@ -184,7 +185,7 @@ int OpenInterface(int type, const char* connection, int sync) {
         if (hooks.disableControls) hooks.disableControls();
         if (hooks.setColors) hooks.setColors();
         online = 1;
-        if (hooks.connectLed) hooks.connectLed(2);
+        if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_ON);
         switch (sync) {
             case SYNC_RESET:
                 MAP_ResetDevice();
@@ -233,7 +234,7 @@ void CloseInterface() {
     if (instrumentHandle >= 0) DD_close(instrumentHandle);
     instrumentHandle = -1;
     online = 0;
-    if (hooks.connectLed) hooks.connectLed(0);
+    if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_OFF);
     for (int& unit : enabledUnits) unit = 1;
     MAP_Copy(MAP_DEVICE, MAP_USER);
     if (hooks.disableControls) hooks.disableControls();

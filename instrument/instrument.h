@@ -13,6 +13,10 @@ extern int instrumentHandle;  // driver handle; -1 while no connection is open
 inline constexpr int INTERFACE_GPIB = 0;
 inline constexpr int INTERFACE_RS232 = 1;
 
+// States of the connect lamp (the lamp states of view/lamp.h).
+inline constexpr int CONNECT_LAMP_OFF = 0;
+inline constexpr int CONNECT_LAMP_ON = 2;  // green
+
 // Synchronisation modes of OpenInterface.
 inline constexpr int SYNC_RESET = 0;       // reset instrument and map to the defaults
 inline constexpr int SYNC_CALIBRATOR = 1;  // take every setting from the instrument
@@ -28,7 +32,7 @@ struct InstrumentHooks {
     void (*progress)(int percent) = nullptr;         // set the slide and let the screen redraw
     void (*refresh)(int what) = nullptr;             // rewrite the tab sheets from `device` (0)
     void (*dimTab)(int tab, int dimmed) = nullptr;   // dim a tab sheet of the main panel
-    void (*connectLed)(int state) = nullptr;         // lamp: 0 dark, 2 green
+    void (*connectLed)(int state) = nullptr;         // the connect lamp: CONNECT_LAMP_OFF or _ON
     void (*disableControls)() = nullptr;             // dim the controls of absent units
     void (*setColors)() = nullptr;                   // channel colours
     void (*showModelControls)() = nullptr;           // model-dependent controls

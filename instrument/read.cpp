@@ -11,7 +11,7 @@ namespace {
 
 std::string harmonicQuery(const KindForms& forms, int ch, int n) {
     char text[96];
-    std::snprintf(text, sizeof text, ch < 3 ? forms.volt : forms.curr, PhaseNumber(ch), n);
+    std::snprintf(text, sizeof text, MapIsVoltage(ch) ? forms.volt : forms.curr, PhaseNumber(ch), n);
     return text;
 }
 

@@ -14,10 +14,10 @@ namespace {
 void switchOutput() {
     MAP_WriteDevice(VAR_OUTPUT, 0);
     if (InstrumentSilent()) return;
-    DD_timeout(300);
+    DD_timeout(kOutputSwitchTimeout);
     char answer[kAnswerSize];
     NoteStatus(DD_get(instrumentHandle, CMD_WAIT_OUTPUT, answer, sizeof answer));
-    DD_timeout(10);
+    DD_timeout(kUsualTimeout);
     if (InstrumentSilent()) return;
     InstrumentDelay(1.0);
     MAP_ReadDevice(VAR_OUTPUT, 0);
@@ -32,7 +32,7 @@ void switchHarmonicOn(int id, int ch) {
     MAP_GetVariable(MAP_DEVICE, id, ch, &amplitude);
     if (!(amplitude > INSTRUMENT_HARMONIC_SMALLEST)) return;
     char text[64];
-    std::snprintf(text, sizeof text, ch < 3 ? forms.volt : forms.curr, PhaseNumber(ch),
+    std::snprintf(text, sizeof text, MapIsVoltage(ch) ? forms.volt : forms.curr, PhaseNumber(ch),
                   id - VAR_HARMONIC + 1);
     NoteStatus(DD_set2(instrumentHandle, CMD_HARMONIC_FLUCTUATION, text));
 }

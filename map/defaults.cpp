@@ -6,12 +6,12 @@ namespace {
 constexpr double kDefaultPhase[MAP_CHANNELS] = {0, 120, 240, 0, 120, 240};
 
 double defaultAmplitude(int ch, const MapModelDefaults& d) {
-    return ch < 3 ? d.voltage : d.current;
+    return MapIsVoltage(ch) ? d.voltage : d.current;
 }
 
 void resetBlock(PowerBlock& b, bool leadsByKind, const MapModelDefaults& d) {
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
-        const bool voltage = ch < 3;
+        const bool voltage = MapIsVoltage(ch);
         b.group[ch] = (leadsByKind && !voltage) ? 3 : 0;
         b.on[ch] = d.on;
         b.amplitude[ch] = defaultAmplitude(ch, d);

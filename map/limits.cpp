@@ -98,7 +98,7 @@ bool checkDipTime(int selector, const MapModelLimits& limits, int t, double& v) 
 }
 
 bool checkDipLevel(int selector, int channel, const MapAmplitudeLimits& amplitudes, double& v) {
-    const MapRange& r = channel < 3 ? amplitudes.dipVoltage : amplitudes.dipCurrent;
+    const MapRange& r = MapIsVoltage(channel) ? amplitudes.dipVoltage : amplitudes.dipCurrent;
     if (selector != MAP_USER) return clampInto(v, r);
     const double a1 = readDouble(selector, VAR_DIP_AMPLITUDE, channel);
     double a = v * a1 / 100;
@@ -207,7 +207,7 @@ int checkInt(int cls, int& v) {
 int MAP_GetCheck(int id, int channel) {
     const MapVariableRow* row = MapVariableOf(id);
     if (!row) return CHECK_NONE;
-    return channel < 3 ? row->voltage : row->current;
+    return MapIsVoltage(channel) ? row->voltage : row->current;
 }
 
 int MAP_CheckLimit(int selector, int id, int channel, double* value) {
@@ -243,7 +243,7 @@ int GetFlukeRange(double value, int channel, double* suggested, double* range, i
     const bool invalid = value < 0 || std::isnan(value);
     const double v = invalid ? 0 : value;
     OutputRange chosen;
-    if (channel < 3) {
+    if (MapIsVoltage(channel)) {
         chosen = pick(kVoltageRanges, 2 * v + 5, {23, 5});
     } else {
         const int options = channel < MAP_FLUKE_OPTIONS ? flukeOptions[channel] : 0;

@@ -28,7 +28,7 @@ constexpr int kDivisions = 10;
 
 // A phase is absent when its unit is: phase p holds channels p and p + 3.
 int PhaseAbsent(int ch) {
-    return enabledUnits[ch % (MAP_CHANNELS / 2)] == 0 ? 1 : 0;
+    return enabledUnits[ch % (MAP_PHASES)] == 0 ? 1 : 0;
 }
 
 void FillRing(int panel, int ring, std::span<const RingItem> items) {
@@ -68,7 +68,7 @@ void DisableControls() {
             for (int control : {row.check, row.amplitude, row.phase, row.upper, row.lower})
                 SetCtrlAttribute(panel, control, ATTR_DIMMED, PhaseAbsent(ch));
         }
-        for (int p = 0; p < MAP_CHANNELS / 2; ++p)
+        for (int p = 0; p < MAP_PHASES; ++p)
             SetCtrlAttribute(panel, PWR_PHASE_CTRLS[p].power, ATTR_DIMMED, PhaseAbsent(p));
     }
     for (const EditorFrame& frame : EDITOR_FRAMES) {

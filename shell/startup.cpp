@@ -77,6 +77,7 @@ void installHooks() {
         if (SheetHandle(tab) >= 0)
             EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_DIMMED, dimmed);
     };
+    static_assert(CONNECT_LAMP_OFF == LAMP_OFF && CONNECT_LAMP_ON == LAMP_GREEN);
     instrument.connectLed = [](int state) { BlinkLED(mainHandle, MAIN_LED_CONNECT, LAMP_NO_CHANNEL, state); };
     instrument.disableControls = DisableControls;
     instrument.setColors = SetColors;

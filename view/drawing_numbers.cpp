@@ -159,7 +159,7 @@ PhasorPoint PhasorTip(double phase) {
 }
 
 PhasorPoint PhasorLabelCentre(int ch, double phase) {
-    const int ring = ch < MAP_CHANNELS / 2 ? kVoltageLabelRing : kCurrentLabelRing;
+    const int ring = ch < MAP_PHASES ? kVoltageLabelRing : kCurrentLabelRing;
     const double r = PHASOR_RADIUS * kLabelInset * (ring + kLabelRingOffset) / kLabelRings;
     const double theta = kTwoPi * phase / 360.0 - std::numbers::pi / 2;
     return {static_cast<int>(PHASOR_CENTRE + r * std::cos(theta)),

@@ -20,7 +20,6 @@ namespace {
 RefreshWatch refreshWatch = nullptr;
 
 constexpr int kNoField = 0;  // no FormatKind: the sheet has no such field
-constexpr int kPhases = 3;
 
 // How each sheet shows its fields; the variables behind them are MAP_TAB_BLOCKS'.
 struct SheetKinds {
@@ -117,7 +116,7 @@ void refreshSheet(int tab) {
     const SheetKinds& kinds = SHEET_KINDS[tab];
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
-        const bool voltage = ch < kPhases;
+        const bool voltage = ch < MAP_PHASES;
         MAP_RefreshControl(block.amplitude, ch, voltage ? kinds.voltage : kinds.current, panel, row.amplitude,
                            row.amplitudeUnit);
         if (block.phase != MAP_NO_VARIABLE)
@@ -134,7 +133,7 @@ void refreshSheet(int tab) {
         MAP_RefreshControl(block.frequency, 0, FORMAT_FREQUENCY, panel, PWR_STR_FREQ, PWR_LBL_UNIT_F);
     if (block.frequency2 != MAP_NO_VARIABLE)
         MAP_RefreshControl(block.frequency2, 0, kinds.frequency2, panel, PWR_STR_FREQ2, PWR_LBL_UNIT_F2);
-    for (int phase = 0; phase < kPhases; ++phase)
+    for (int phase = 0; phase < MAP_PHASES; ++phase)
         MAP_RefreshControl(MAP_NO_VARIABLE, phase, kinds.phasePower, panel, PWR_PHASE_CTRLS[phase].power,
                            PWR_PHASE_CTRLS[phase].powerUnit);
     MAP_RefreshControl(MAP_NO_VARIABLE, 0, kinds.totalPower, panel, PWR_STR_POWER, PWR_LBL_UNIT_P);
@@ -178,8 +177,8 @@ void MAP_RefreshControl(int variable, int channel, int kind, int panel, int cont
     }
     double value = MAP_GetDouble(MAP_DEVICE, variable, channel);
     // A power factor is that of the current against its own phase's voltage.
-    if (kind == FORMAT_CURRENT_PHASE && channel >= kPhases && GetPhaseUnit() == UNIT_COS)
-        value -= MAP_GetDouble(MAP_DEVICE, variable, channel - kPhases);
+    if (kind == FORMAT_CURRENT_PHASE && channel >= MAP_PHASES && GetPhaseUnit() == UNIT_COS)
+        value -= MAP_GetDouble(MAP_DEVICE, variable, channel - MAP_PHASES);
     showText(panel, control, unitControl, kind, &value, channel);
 }
 

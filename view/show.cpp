@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kNoUnit = -1;
-constexpr int kPhases = 3;
 
 // When a row applies: some fields depend on the active sheet or on the connected model.
 enum class When { Always, FlickerSheet, HarmonicSheet, NotHarmonicSheet, RepeatCount, RepeatChoice };
@@ -99,7 +98,7 @@ void MAP_Show(int selector, int variable, int channel) {
         SetCtrlVal(panel, row->control, value);
         return;
     }
-    const int kind = channel < kPhases ? row->voltageKind : row->currentKind;
+    const int kind = channel < MAP_PHASES ? row->voltageKind : row->currentKind;
     std::string text;
     int unit = 0, prefix = 0;
     if (kind == FORMAT_COUNT) {
