@@ -6,8 +6,8 @@
 #include "map/map_ids.h"
 #include "map/map_record.h"
 #include "map/models.h"
-#include "map/variables.h"
 #include "map/tabs.h"
+#include "map/variables.h"
 
 // ---- Globals -------------------------------------------------------------------------------
 extern MapStructure user;      // working copy, selector 1
