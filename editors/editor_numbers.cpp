@@ -46,7 +46,7 @@ double HarmonicFundamental(const MapStructure& map, int channel, int count, doub
 }
 
 double FundamentalMinimum(int model) {
-    return model == MODEL_F6100 ? FUNDAMENTAL_MIN_F6100 : FUNDAMENTAL_MIN;
+    return FUNDAMENTAL_MIN[MAP_ModelRow(model).model];
 }
 
 void HarmonicPreviewPlain(const float* harmonica, const double* phase, int count, float* sample) {
@@ -109,7 +109,7 @@ std::string FormatHarmonicRow(int n, double amplitude, double phase) {
 int ModulationFields(int shape, int model) {
     switch (shape) {
         case MOD_SHAPE_OFF:
-            return model == MODEL_F6100 ? 1 : 0;
+            return MAP_ModelRow(model).modShapeZeroSquare ? 1 : 0;
         case MOD_SHAPE_SINE:
             return 1;
         case MOD_SHAPE_RECTANGLE:
@@ -124,7 +124,8 @@ void ModulationEnvelope(int shape, double depth, double duty, int model, float* 
     const auto low = static_cast<float>(ENVELOPE_LEVEL - depth);
     // The number of high points of a rectangle, cut toward zero.
     int highPoints = ENVELOPE_POINTS;
-    if (shape == MOD_SHAPE_OFF && model == MODEL_F6100) {
+    const bool square = shape == MOD_SHAPE_OFF && MAP_ModelRow(model).modShapeZeroSquare;
+    if (square) {
         highPoints = ENVELOPE_POINTS / 2;
     } else if (shape == MOD_SHAPE_RECTANGLE) {
         const double k = duty * ENVELOPE_POINTS / 100.0;
@@ -134,7 +135,7 @@ void ModulationEnvelope(int shape, double depth, double duty, int model, float* 
         if (shape == MOD_SHAPE_SINE) {
             const float x = static_cast<float>(i) * kTwoPiF / ENVELOPE_POINTS;
             envelope[i] = static_cast<float>(ENVELOPE_LEVEL + depth * std::sin(x));
-        } else if ((shape == MOD_SHAPE_OFF && model == MODEL_F6100) || shape == MOD_SHAPE_RECTANGLE) {
+        } else if (square || shape == MOD_SHAPE_RECTANGLE) {
             envelope[i] = i < highPoints ? high : low;
         } else {
             envelope[i] = static_cast<float>(ENVELOPE_LEVEL);

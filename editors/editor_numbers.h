@@ -5,12 +5,13 @@
 
 #include "map/map_ids.h"
 #include "map/map_record.h"
+#include "map/models.h"
 
 // The harmonics of a channel are percentages whose squares add up to 100 % squared.
 inline constexpr double HARMONIC_SQUARE_SUM = 10000.0;
-// The lowest fundamental an edit may leave: the 6100/6105 take almost any, the others half.
-inline constexpr double FUNDAMENTAL_MIN_F6100 = 0.1;
-inline constexpr double FUNDAMENTAL_MIN = 50.0;
+// The lowest fundamental an edit may leave, per model (indexed by MapModel): the 6100/6105 take
+// almost any, the others half.
+inline constexpr double FUNDAMENTAL_MIN[MAP_MODELS] = {50.0, 50.0, 50.0, 0.1};
 // Below this an amplitude counts as no harmonic at all.
 inline constexpr double HARMONIC_ZERO = 1e-5;
 

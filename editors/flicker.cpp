@@ -22,7 +22,7 @@ constexpr int kShown[] = {VAR_HARM_AMPLITUDE, VAR_MOD_DEPTH};
 constexpr int kSeverityDecimals = 3;
 
 bool voltageLead() {
-    return selectedFlickChannel < 3;
+    return MapIsVoltage(selectedFlickChannel);
 }
 
 void write(int variable, double value) {

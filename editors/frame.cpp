@@ -57,7 +57,7 @@ bool validChannel(int channel) {
     return channel >= 0 && channel < MAP_CHANNELS;
 }
 bool isVoltage(int channel) {
-    return channel < 3;
+    return MapIsVoltage(channel);
 }
 
 int colorOr(const int* color, int fallback) {

@@ -115,7 +115,7 @@ int CalculateFirstHarmonic(int channel, double* fundamental) {
     const double a1 = HarmonicFundamental(user, channel, harmonic_count, &sum);
     *fundamental = a1;
     showOverRange(a1 <= sum);
-    return a1 < FundamentalMinimum(model) ? 2 : 0;
+    return a1 < FundamentalMinimum(model) ? FUNDAMENTAL_TOO_SMALL : FUNDAMENTAL_FITS;
 }
 
 void SetHarmonic(double value, int relative) {
@@ -134,7 +134,8 @@ void SetHarmonic(double value, int relative) {
     double fundamental = 0;
     // Refuse only an edit that makes a fundamental below the minimum worse: a table made for a
     // model with a lower minimum can still be brought back step by step.
-    if (CalculateFirstHarmonic(selectedHarmChannel, &fundamental) == 2 && fundamental < before) {
+    if (CalculateFirstHarmonic(selectedHarmChannel, &fundamental) == FUNDAMENTAL_TOO_SMALL &&
+        fundamental < before) {
         SetHarmonicValue(index, old);
         return;
     }

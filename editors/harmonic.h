@@ -23,8 +23,11 @@ void SetAngle(double value, int relative);
 // Writes harmonic index + 1 of every member of the edited group (index 0: the fundamental).
 void SetHarmonicValue(int index, double value);
 void SetHarmonicAngle(int index, double angle);
-// The channel's fundamental from its harmonics into *fundamental, and the over-range lamp. 0 when
-// the fundamental is acceptable, 2 when it is below the model's minimum.
+// The channel's fundamental from its harmonics into *fundamental, and the over-range lamp.
+// FUNDAMENTAL_FITS when the fundamental is acceptable, FUNDAMENTAL_TOO_SMALL when it is below the
+// model's minimum.
+inline constexpr int FUNDAMENTAL_FITS = 0;
+inline constexpr int FUNDAMENTAL_TOO_SMALL = 2;
 int CalculateFirstHarmonic(int channel, double* fundamental);
 // Arrow keys: left and right walk the spectrum, up and down add or take 1 %. 1 when handled.
 int MoveHarmonic(int key);

@@ -53,9 +53,9 @@ const RampField* fieldOf(int control) {
     return nullptr;
 }
 
-// The synchronised start of a 6100/6105 replaces the trigger-in delay by the phase angle.
+// A synchronised start at a phase angle replaces the trigger-in delay.
 bool startsAtAngle() {
-    return model == MODEL_F6100 && MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0;
+    return MAP_ModelRow(model).dipSyncByAngle && MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0;
 }
 
 void commitField(const RampField& f) {
@@ -94,7 +94,7 @@ RampEnvelope RampEnvelopeOfUser(int channel) {
     s.amplitude = MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, channel);
     s.level = MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, channel);
     for (int i = 0; i < RAMP_TIMES; ++i) s.times[i] = MAP_GetDouble(MAP_USER, VAR_DIP_TIME1 + i, 0);
-    s.current = channel >= 3;
+    s.current = !MapIsVoltage(channel);
     s.startAtAngle = startsAtAngle();
     return RampEnvelopeOf(s);
 }

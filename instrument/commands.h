@@ -5,6 +5,7 @@
 // as 33 and 34 do. A command marked "+ch" is a base to which the channel index 0..5 is added, "+k"
 // one that goes to every fitted unit k, "+p" one per phase 0..2.
 #include "map/map_ids.h"
+#include "map/map_record.h"
 
 enum InstrumentCommand : int {
     CMD_NONE = -1,  // the variable is never sent or read
@@ -107,3 +108,93 @@ enum ArgumentType : int {
 constexpr bool IsDipTimeArgument(int type) {
     return type >= ARG_DIP_TIME1 && type <= ARG_DIP_TIME5;
 }
+
+// The command catalogue, keyed by variable id: every map variable has a row, CMD_NONE for the ones
+// the instrument does not know.
+struct CatalogueRow {
+    int id;       // MapVariable; for a harmonic block its first id
+    int count;    // ids the row stands for
+    int command;  // InstrumentCommand; per-channel rows add the channel
+    int type;     // ArgumentType
+    bool perChannel;
+    bool byModel;  // the command and type are the model's (InstrumentModelRow::repeatCommand)
+};
+
+namespace catalogue {
+constexpr CatalogueRow none(int id) {
+    return {id, 1, CMD_NONE, ARG_NONE, false, false};
+}
+constexpr CatalogueRow per(int id, int command, int type) {
+    return {id, 1, command, type, true, false};
+}
+constexpr CatalogueRow single(int id, int command, int type) {
+    return {id, 1, command, type, false, false};
+}
+}  // namespace catalogue
+
+// In id order. The dip times travel together; each one's type says which it is.
+inline constexpr CatalogueRow INSTRUMENT_CATALOGUE[] = {
+    catalogue::none(VAR_DC_GROUP),
+    catalogue::per(VAR_DC_ON, CMD_DC_ON, ARG_ON_OFF),
+    catalogue::per(VAR_DC_AMPLITUDE, CMD_DC_AMPLITUDE, ARG_NUMBER),
+    catalogue::none(VAR_DIP_GROUP),
+    catalogue::per(VAR_DIP_ON, CMD_DIP_ON, ARG_ON_OFF),
+    catalogue::per(VAR_DIP_AMPLITUDE, CMD_DIP_AMPLITUDE, ARG_NUMBER),
+    catalogue::per(VAR_DIP_PHASE, CMD_DIP_PHASE, ARG_NUMBER),
+    catalogue::single(VAR_DIP_FREQUENCY, CMD_DIP_FREQUENCY, ARG_NUMBER),
+    catalogue::per(VAR_DIP_AMPLITUDE2, CMD_DIP_AMPLITUDE2, ARG_NUMBER),
+    catalogue::single(VAR_DIP_TIME1, CMD_DIP_TIMES, ARG_DIP_TIME1),
+    catalogue::single(VAR_DIP_TIME2, CMD_DIP_TIMES, ARG_DIP_TIME2),
+    catalogue::single(VAR_DIP_TIME3, CMD_DIP_TIMES, ARG_DIP_TIME3),
+    catalogue::single(VAR_DIP_TIME4, CMD_DIP_TIMES, ARG_DIP_TIME4),
+    catalogue::single(VAR_DIP_TIME5, CMD_DIP_TIMES, ARG_DIP_TIME5),
+    {VAR_DIP_REPEAT, 1, CMD_NONE, ARG_NONE, false, true},
+    catalogue::single(VAR_DIP_SYNC, CMD_DIP_SYNC, ARG_SYNC),
+    catalogue::single(VAR_DIP_INPUT, CMD_DIP_INPUT, ARG_TRIGGER_INPUT),
+    catalogue::per(VAR_DIP_ANGLE, CMD_DIP_ANGLE, ARG_NUMBER),
+    catalogue::none(VAR_AC_GROUP),
+    catalogue::per(VAR_AC_ON, CMD_AC_ON, ARG_ON_OFF),
+    catalogue::per(VAR_AC_AMPLITUDE, CMD_AC_AMPLITUDE, ARG_NUMBER),
+    catalogue::per(VAR_AC_PHASE, CMD_AC_PHASE, ARG_NUMBER),
+    catalogue::single(VAR_AC_FREQUENCY, CMD_AC_FREQUENCY, ARG_NUMBER),
+    catalogue::none(VAR_HARM_GROUP),
+    catalogue::per(VAR_HARM_ON, CMD_HARM_ON, ARG_ON_OFF),
+    catalogue::per(VAR_HARM_AMPLITUDE, CMD_HARM_AMPLITUDE, ARG_NUMBER),
+    catalogue::per(VAR_HARM_PHASE, CMD_HARM_PHASE, ARG_NUMBER),
+    catalogue::single(VAR_HARM_FREQUENCY, CMD_HARM_FREQUENCY, ARG_NUMBER),
+    catalogue::per(VAR_MOD_SHAPE, CMD_MOD_SHAPE, ARG_SHAPE),
+    catalogue::per(VAR_MOD_DEPTH, CMD_MOD_DEPTH, ARG_NUMBER),
+    catalogue::per(VAR_MOD_DUTY, CMD_MOD_DUTY, ARG_NUMBER),
+    catalogue::single(VAR_MOD_FREQUENCY, CMD_MOD_FREQUENCY, ARG_NUMBER),
+    catalogue::none(VAR_MOD_GROUP),
+    // Complete texts per channel and harmonic, within the connected model's harmonic count.
+    {VAR_HARMONIC, MAP_HARMONICS, CMD_HARMONIC, ARG_NUMBER, false, false},
+    {VAR_HARMONIC_PHASE, MAP_HARMONICS, CMD_HARMONIC_PHASE, ARG_NUMBER, false, false},
+    catalogue::none(VAR_INTER_GROUP),
+    catalogue::per(VAR_INTER_ON, CMD_INTER_ON, ARG_ON_OFF),
+    catalogue::per(VAR_INTER_AMPLITUDE, CMD_INTER_AMPLITUDE, ARG_NUMBER),
+    catalogue::per(VAR_INTER_PHASE, CMD_INTER_PHASE, ARG_NUMBER),
+    catalogue::single(VAR_INTER_FREQUENCY, CMD_INTER_FREQUENCY, ARG_NUMBER),
+    catalogue::per(VAR_INTER_AMPLITUDE2, CMD_INTER_AMPLITUDE2, ARG_NUMBER),
+    catalogue::single(VAR_INTER_FREQUENCY2, CMD_INTER_FREQUENCY2, ARG_NUMBER),
+    catalogue::none(VAR_PHASE_UNIT),  // the operator's display units
+    catalogue::none(VAR_POWER_UNIT),
+    catalogue::single(VAR_OUTPUT, CMD_OUTPUT, ARG_ON_OFF),
+};
+
+// The row holding `id`, or null when no row names it.
+constexpr const CatalogueRow* InstrumentCatalogueOf(int id) {
+    for (const CatalogueRow& row : INSTRUMENT_CATALOGUE)
+        if (id >= row.id && id < row.id + row.count) return &row;
+    return nullptr;
+}
+
+constexpr bool InstrumentCatalogueInIdOrder() {
+    int next = MAP_FIRST_ID;
+    for (const CatalogueRow& row : INSTRUMENT_CATALOGUE) {
+        if (row.id < next || row.count < 1) return false;
+        next = row.id + row.count;
+    }
+    return next == MAP_LAST_ID + 1;
+}
+static_assert(InstrumentCatalogueInIdOrder(), "INSTRUMENT_CATALOGUE is in id order and ends at MAP_LAST_ID");

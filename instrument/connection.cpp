@@ -7,6 +7,7 @@
 #include "instrument/commands.h"
 #include "instrument/driver_problems.h"
 #include "instrument/instrument_internal.h"
+#include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
 
 namespace {
@@ -45,37 +46,11 @@ int queryInts(int command, int* values, int count) {
 }
 
 void setUnitsOfPhases(const int* phases) {
-    for (int p = 0; p < 3; ++p) enabledUnits[p] = enabledUnits[p + 3] = phases[p] != 0 ? 1 : 0;
+    for (int p = 0; p < MAP_PHASES; ++p)
+        enabledUnits[p] = enabledUnits[p + MAP_PHASES] = phases[p] != 0 ? 1 : 0;
 }
 
-void setUpQ417() {
-    DD_driver_file("DD_Q417.ini");
-    DD_set(instrumentHandle, CMD_REMOTE, nullptr);
-    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
-    int overRange = 0;
-    if (queryInts(CMD_HARMONIC_OVER_RANGE, &overRange, 1) && overRange != 0) enableHarmonicPhase = 0;
-    // An answer that cannot be read leaves every unit taken as fitted.
-    int phases[3];
-    if (queryInts(CMD_FITTED, phases, 3)) setUnitsOfPhases(phases);
-}
-
-void setUpF6003() {
-    DD_driver_file("DD_F6003.ini");
-    DD_set(instrumentHandle, CMD_REMOTE, nullptr);
-    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
-    for (int& unit : enabledUnits) unit = 1;
-}
-
-void setUpF6100() {
-    DD_driver_file("DD_F6100.ini");
-    if (Hooks().dimTab) Hooks().dimTab(TAB_DC, 1);  // a 6100/6105 has no DC output
-    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
-    int phases[3] = {1, 1, 1};
-    for (int p = 0; p < 3; ++p) {
-        int fitted = 1;
-        if (queryInts(CMD_PHASE_FITTED + p, &fitted, 1)) phases[p] = fitted;
-    }
-    setUnitsOfPhases(phases);
+void readOptions() {
     int options[MAP_FLUKE_OPTIONS];
     if (queryInts(CMD_FITTED, options, MAP_FLUKE_OPTIONS)) {
         static constexpr int order[MAP_FLUKE_OPTIONS] = {0, 3, 1, 4, 2, 5, 6, 7};
@@ -83,27 +58,58 @@ void setUpF6100() {
     }
 }
 
+void readFittedUnits(FittedQuery how) {
+    switch (how) {
+        case FittedQuery::AllFitted:
+            for (int& unit : enabledUnits) unit = 1;
+            break;
+        case FittedQuery::PhaseFlags: {
+            // An answer that cannot be read leaves every unit taken as fitted.
+            int phases[MAP_PHASES];
+            if (queryInts(CMD_FITTED, phases, MAP_PHASES)) setUnitsOfPhases(phases);
+            break;
+        }
+        case FittedQuery::PhaseQueries: {
+            int phases[MAP_PHASES] = {1, 1, 1};
+            for (int p = 0; p < MAP_PHASES; ++p) {
+                int fitted = 1;
+                if (queryInts(CMD_PHASE_FITTED + p, &fitted, 1)) phases[p] = fitted;
+            }
+            setUnitsOfPhases(phases);
+            break;
+        }
+    }
+}
+
+void setUp(const InstrumentModelRow& row) {
+    DD_driver_file(row.commandFile);
+    if (!MAP_ModelRow(row.model).dcSheet && Hooks().dimTab) Hooks().dimTab(TAB_DC, 1);
+    if (row.remote) DD_set(instrumentHandle, CMD_REMOTE, nullptr);
+    DD_set(instrumentHandle, CMD_CLEAR_AT_CONNECT, nullptr);
+    int overRange = 0;
+    if (row.overRangeQuery && queryInts(CMD_HARMONIC_OVER_RANGE, &overRange, 1) && overRange != 0)
+        enableHarmonicPhase = 0;
+    readFittedUnits(row.fitted);
+    if (row.optionWords) readOptions();
+}
+
+bool names(const InstrumentModelRow& row, const char* answer) {
+    for (const char* token : row.tokens)
+        if (token && std::strstr(answer, token)) return true;
+    return false;
+}
+
 // Finds the model in the identification answer; -1 when it names none we know.
 int identify(const char* answer) {
-    if (std::strstr(answer, "Q417")) {
-        model = MODEL_Q417;
-        harmonic_count = 50;
+    for (const InstrumentModelRow& row : INSTRUMENT_MODEL_ROWS) {
+        if (!names(row, answer)) continue;
+        model = row.model;
+        harmonic_count = MAP_ModelRow(row.model).harmonicCount;
         enableHarmonicPhase = 1;
-        setUpQ417();
-    } else if (std::strstr(answer, "6003")) {
-        model = MODEL_F6003;
-        harmonic_count = 63;
-        enableHarmonicPhase = 1;
-        setUpF6003();
-    } else if (std::strstr(answer, "Fluke,6100") || std::strstr(answer, "Fluke,6105")) {
-        model = MODEL_F6100;
-        harmonic_count = 100;
-        enableHarmonicPhase = 1;
-        setUpF6100();
-    } else {
-        return -1;
+        setUp(row);
+        return 0;
     }
-    return 0;
+    return -1;
 }
 
 int open(int type, const char* connection) {
@@ -158,7 +164,7 @@ int OpenInterface(int type, const char* connection, int sync) {
     if (status == 0) {
         InstrumentDelay(1.0);
         interfaceType = type;
-        DD_driver_file("DD_Q417.ini");
+        DD_driver_file(INSTRUMENT_IDENTIFY_FILE);
         told = ReportDriverProblems() != 0;
         if (type == INTERFACE_RS232) DD_set(instrumentHandle, CMD_IDENTIFY, "");
         char answer[kSetupAnswerSize];
@@ -171,10 +177,10 @@ int OpenInterface(int type, const char* connection, int sync) {
                 told = true;
             }
             if (hooks.setupHarmonicCount) hooks.setupHarmonicCount();
-            // Every model names the first modulation shape its own way, and only a 6100/6105 lacks
-            // DC power: the label and the DC sheet must not keep what an earlier 6100/6105 left.
+            // Every model names the first modulation shape its own way, and not every model has DC
+            // power: the label and the DC sheet must not keep what an earlier model left.
             if (hooks.refreshModLabel) hooks.refreshModLabel();
-            if (status == 0 && model != MODEL_F6100 && hooks.dimTab) hooks.dimTab(TAB_DC, 0);
+            if (status == 0 && MAP_ModelRow(model).dcSheet && hooks.dimTab) hooks.dimTab(TAB_DC, 0);
         }
     }
     // Fold the swap store back first: while the flicker sheet is active, or was the last of the two
@@ -184,11 +190,11 @@ int OpenInterface(int type, const char* connection, int sync) {
     MAP_CheckAll(MAP_USER);
     SWAP_Init();
 
-    if (model != MODEL_NONE) {
+    if (model != MODEL_NONE) {  // a row named the instrument
         if (hooks.disableControls) hooks.disableControls();
         if (hooks.setColors) hooks.setColors();
         online = 1;
-        if (hooks.connectLed) hooks.connectLed(2);
+        if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_ON);
         switch (sync) {
             case SYNC_RESET:
                 MAP_ResetDevice();
@@ -203,7 +209,7 @@ int OpenInterface(int type, const char* connection, int sync) {
                 // they are the flicker contents, and the parked harmonic contents stay as they were.
                 if (activeTab == TAB_FLICKER) SWAP_Close();
                 SWAP_Init();
-                if (model == MODEL_F6100) MAP_Unite();
+                if (InstrumentModelOf(model).unitCopies) MAP_Unite();
                 break;
             case SYNC_PC:
                 MAP_ResetDevice();
@@ -212,11 +218,11 @@ int OpenInterface(int type, const char* connection, int sync) {
             default:
                 break;
         }
-        if (model == MODEL_F6100)
+        if (InstrumentModelOf(model).unitRemote)
             for (int k = 0; k < MAP_CHANNELS; ++k)
                 if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_UNIT_REMOTE + k, "ON");
         if (hooks.showModelControls) hooks.showModelControls();
-        if (model == MODEL_F6100 && activeTab == TAB_DC)
+        if (!MAP_ModelRow(model).dcSheet && activeTab == TAB_DC)
             selectTab(TAB_AC);
         else
             MAP_Activate(activeTab);
@@ -237,7 +243,7 @@ void CloseInterface() {
     if (instrumentHandle >= 0) DD_close(instrumentHandle);
     instrumentHandle = -1;
     online = 0;
-    if (hooks.connectLed) hooks.connectLed(0);
+    if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_OFF);
     for (int& unit : enabledUnits) unit = 1;
     MAP_Copy(MAP_DEVICE, MAP_USER);
     if (hooks.disableControls) hooks.disableControls();
@@ -250,8 +256,8 @@ void MAP_ResetDevice() {
     DD_set(instrumentHandle, CMD_RESET, "");
     InstrumentDelay(1.0);
     DD_set(instrumentHandle, CMD_CLEAR_AFTER_RESET, "");
-    if (model == MODEL_F6100)
+    if (const char* depth = InstrumentModelOf(model).resetModDepth)
         for (int k = 0; k < MAP_CHANNELS; ++k)
-            if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_MOD_DEPTH + k, "0.0,10.0");
+            if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_MOD_DEPTH + k, depth);
     MAP_ResetStructure(MAP_DEVICE);
 }

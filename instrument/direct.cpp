@@ -5,6 +5,7 @@
 
 #include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
+#include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
 
 void TriggerDip() {
@@ -12,8 +13,7 @@ void TriggerDip() {
 }
 
 void RemoteBeforeHarmonics() {
-    // The 6100/6105's command file has the AC mode of U2 under this number, not remote control.
-    if (online && model != MODEL_F6100) NoteStatus(DD_set(instrumentHandle, CMD_REMOTE, ""));
+    if (online && InstrumentModelOf(model).remote) NoteStatus(DD_set(instrumentHandle, CMD_REMOTE, ""));
 }
 
 int HarmonicsOverRange() {

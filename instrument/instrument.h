@@ -13,6 +13,10 @@ extern int instrumentHandle;  // driver handle; -1 while no connection is open
 inline constexpr int INTERFACE_GPIB = 0;
 inline constexpr int INTERFACE_RS232 = 1;
 
+// States of the connect lamp (the lamp states of view/lamp.h).
+inline constexpr int CONNECT_LAMP_OFF = 0;
+inline constexpr int CONNECT_LAMP_ON = 2;  // green
+
 // Synchronisation modes of OpenInterface.
 inline constexpr int SYNC_RESET = 0;       // reset instrument and map to the defaults
 inline constexpr int SYNC_CALIBRATOR = 1;  // take every setting from the instrument
@@ -26,17 +30,14 @@ struct InstrumentHooks {
     void (*waitCursor)(int on) = nullptr;            // show (1) or remove (0) the wait cursor
     void (*progressVisible)(int visible) = nullptr;  // connect dialog's slide, only while it is open
     void (*progress)(int percent) = nullptr;         // set the slide and let the screen redraw
-    // The main panel's OFF button (user output 0, then MAP_UpdateDevice). Fallback when null: the
-    // same two steps done here.
-    void (*outputOff)() = nullptr;
-    void (*refresh)(int what) = nullptr;            // rewrite the tab sheets from `device` (0)
-    void (*dimTab)(int tab, int dimmed) = nullptr;  // dim a tab sheet of the main panel
-    void (*connectLed)(int state) = nullptr;        // lamp: 0 dark, 2 green
-    void (*disableControls)() = nullptr;            // dim the controls of absent units
-    void (*setColors)() = nullptr;                  // channel colours
-    void (*showModelControls)() = nullptr;          // model-dependent controls
-    void (*setupHarmonicCount)() = nullptr;         // harmonic editor follows harmonic_count
-    void (*refreshModLabel)() = nullptr;            // name of modulation shape 0 for `model`
+    void (*refresh)(int what) = nullptr;             // rewrite the tab sheets from `device` (0)
+    void (*dimTab)(int tab, int dimmed) = nullptr;   // dim a tab sheet of the main panel
+    void (*connectLed)(int state) = nullptr;         // the connect lamp: CONNECT_LAMP_OFF or _ON
+    void (*disableControls)() = nullptr;             // dim the controls of absent units
+    void (*setColors)() = nullptr;                   // channel colours
+    void (*showModelControls)() = nullptr;           // model-dependent controls
+    void (*setupHarmonicCount)() = nullptr;          // harmonic editor follows harmonic_count
+    void (*refreshModLabel)() = nullptr;             // name of modulation shape 0 for `model`
     // Makes the tab sheet active as a tab change would (the shell's activation runs MAP_Activate).
     // Fallback when null: activeTab = tab and MAP_Activate(tab).
     void (*selectTab)(int tab) = nullptr;
@@ -48,8 +49,16 @@ InstrumentHooks SetInstrumentHooks(const InstrumentHooks& hooks);
 // ---- Command catalogue and write path -------------------------------------------------------------
 // The driver command of (id, ch) or -1; *type gets the argument type (0 whenever -1 is returned).
 int MAP_GetCommand(int id, int ch, int* type);
-// Sends (id, ch) of `user`. 1 when the instrument accepted it; 0 on failure or when nothing was sent.
-int MAP_WriteDevice(int id, int ch);
+// What became of one write.
+enum class WriteOutcome {
+    Sent,     // the instrument took it
+    NotSent,  // nothing to send: no command, an absent unit, U1's fixed phase, the fundamental
+    Failed,   // refused, or no answer
+    Partial,  // it went to every fitted unit in turn and a refusal stopped it after some took it
+    Held,     // held back on purpose, and `device` already holds the value (a synchronised T1)
+};
+// Sends (id, ch) of `user`.
+WriteOutcome MAP_WriteDevice(int id, int ch);
 
 // ---- Read path ---------------------------------------------------------------------------------
 // Queries (id, ch) and stores the answer in `device`. 1 when an answer was read and stored, else 0;

@@ -23,16 +23,21 @@ bool ParseNumber(const char* text, std::size_t size, double* value);
 // 1 when text begins with prefix, compared without regard to case.
 bool BeginsWith(const char* text, const char* prefix);
 
+// Driver time-outs, in tenths of a second: the usual one, and the output switch's, which takes
+// its time.
+inline constexpr int kUsualTimeout = 10;
+inline constexpr int kOutputSwitchTimeout = 300;
+
 // Answer buffers: 1000 bytes for the read path and the update cycle, 200 for the connection.
 inline constexpr std::size_t kAnswerSize = 1000;
 inline constexpr std::size_t kSetupAnswerSize = 200;
 
 // The channel's number inside its kind: U1..U3 and I1..I3 both give 1..3.
 inline int PhaseNumber(int ch) {
-    return ch < 3 ? ch + 1 : ch - 2;
+    return MapIsVoltage(ch) ? ch + 1 : ch - MAP_PHASES + 1;
 }
 inline const char* KindWord(int ch) {
-    return ch < 3 ? "VOLT" : "CURR";
+    return MapIsVoltage(ch) ? "VOLT" : "CURR";
 }
 
 // harmonic_count bounded to the rows the record has.
@@ -41,13 +46,6 @@ inline int HarmonicCount() {
 }
 // A channel index whose output unit is fitted.
 bool ChannelFitted(int ch);
-
-// True when the last MAP_WriteDevice went to every fitted unit in turn and stopped at a refusal
-// after some units had taken the value.
-bool WritePartial();
-// True when the last MAP_WriteDevice sent nothing on purpose and put the value into `device`
-// itself (a 6100/6105's T1 while synchronised): there is nothing to read back.
-bool WriteHeld();
 
 // Every status a DD_ call returns passes through NoteStatus. A time-out or a lost line means the
 // instrument has stopped answering: the update cycle then stops sending (InstrumentSilent) rather

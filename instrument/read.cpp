@@ -4,13 +4,14 @@
 
 #include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
+#include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
 
 namespace {
 
-std::string harmonicQuery(const char* form, int ch, int n) {
+std::string harmonicQuery(const KindForms& forms, int ch, int n) {
     char text[96];
-    std::snprintf(text, sizeof text, form, PhaseNumber(ch), n);
+    std::snprintf(text, sizeof text, MapIsVoltage(ch) ? forms.volt : forms.curr, PhaseNumber(ch), n);
     return text;
 }
 
@@ -36,6 +37,7 @@ bool numberAfter(const char* answer, std::size_t size, const char* word, double*
 // Words of the answer to an int variable. An answer that is none of the words the type knows is not
 // read as "off": the variable stays as it was and the read fails.
 bool readWord(int type, const char* a, int* value) {
+    const InstrumentModelRow& row = InstrumentModelOf(model);
     struct Word {
         const char* text;
         int value;
@@ -55,12 +57,17 @@ bool readWord(int type, const char* a, int* value) {
         case ARG_REPEAT:
             return match({{"REP", 1}, {"ONE", 0}});
         case ARG_TRIGGER_INPUT:
-            if (model == MODEL_F6100) return match({{"EONE", 1}, {"EREP", 2}, {"FREE", 0}});
-            return match({{"IN3", 1}, {"OFF", 0}});
+            for (int v = 0; v < INSTRUMENT_INPUT_WORDS; ++v) {
+                if (row.inputWords[v] && BeginsWith(a, row.inputWords[v])) {
+                    *value = v;
+                    return true;
+                }
+            }
+            return false;
         case ARG_SHAPE:
             return match({{"SIN", 1}, {"RECT", 2}, {"OFF", 0}, {"SQU", 0}});
         case ARG_SYNC:
-            if (model == MODEL_F6100) return match({{"PHAS", 1}, {"DEL", 0}});
+            if (row.sharedStart) return match({{"PHAS", 1}, {"DEL", 0}});
             return match({{"ON", 1}, {"1", 1}, {"OFF", 0}, {"0", 0}});
         default:
             return false;
@@ -78,24 +85,18 @@ int MAP_ReadDevice(int id, int ch) {
     char answer[kAnswerSize];
     answer[0] = '\0';
     int status = -1;
-    const bool volt = ch < 3;
+    const InstrumentModelRow& row = InstrumentModelOf(model);
     if (command == CMD_HARMONIC) {
-        const std::string query = harmonicQuery(
-            model == MODEL_F6100 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL?" : "PHAS%i:CURR:MHAR:HARM%i:AMPL?")
-                                 : (volt ? "PHAR:VOLT%i:HARM%i?" : "PHAR:CURR%i:HARM%i?"),
-            ch, id - VAR_HARMONIC + 1);
+        const std::string query = harmonicQuery(row.harmonicQuery, ch, id - VAR_HARMONIC + 1);
         status = DD_get2(instrumentHandle, CMD_HARMONIC, query.c_str(), answer, sizeof answer);
     } else if (command == CMD_HARMONIC_PHASE) {
-        const std::string query = harmonicQuery(
-            model == MODEL_F6100 ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG?" : "PHAS%i:CURR:MHAR:HARM%i:PANG?")
-                                 : (volt ? "PHAR:VOLT%i:HARM%i:PHAS?" : "PHAR:CURR%i:HARM%i:PHAS?"),
-            ch, id - VAR_HARMONIC_PHASE + 1);
+        const std::string query = harmonicQuery(row.harmonicPhaseQuery, ch, id - VAR_HARMONIC_PHASE + 1);
         status = DD_get2(instrumentHandle, CMD_HARMONIC_PHASE, query.c_str(), answer, sizeof answer);
-    } else if (model == MODEL_F6100 && command == CMD_DIP_TIMES) {
-        // Each time has its own query; T1 shares its query with the start angle.
-        status = DD_get(instrumentHandle,
-                        id == VAR_DIP_TIME1 ? CMD_DIP_ANGLE : CMD_DIP_TIME2_QUERY + id - VAR_DIP_TIME2,
-                        answer, sizeof answer);
+    } else if (command == CMD_DIP_TIMES && row.sharedStart && id == VAR_DIP_TIME1) {
+        status = DD_get(instrumentHandle, CMD_DIP_ANGLE, answer, sizeof answer);  // shared with the angle
+    } else if (command == CMD_DIP_TIMES && row.unitCopies) {
+        // Each of T2..T5 has its own query.
+        status = DD_get(instrumentHandle, CMD_DIP_TIME2_QUERY + id - VAR_DIP_TIME2, answer, sizeof answer);
     } else {
         status = DD_get(instrumentHandle, command, answer, sizeof answer);
     }
@@ -122,14 +123,16 @@ int MAP_ReadDevice(int id, int ch) {
     double value = 0;
     bool read = false;
     if (IsDipTimeArgument(type)) {
-        if (model == MODEL_F6100)
-            read = id == VAR_DIP_TIME1 ? numberAfter(answer, sizeof answer, "DEL", &value)
-                                       : ParseNumber(answer, sizeof answer, &value);
+        if (row.sharedStart && id == VAR_DIP_TIME1)
+            read = numberAfter(answer, sizeof answer, "DEL", &value);
+        else if (row.unitCopies)
+            read = ParseNumber(answer, sizeof answer, &value);
         else
             read = nthNumber(answer, sizeof answer, type - ARG_DIP_TIME1, &value);
-    } else if (model == MODEL_F6100 && id == VAR_MOD_FREQUENCY) {
+    } else if (row.unitCopies && id == VAR_MOD_FREQUENCY) {
+        // The second number of the depth's answer.
         read = nthNumber(answer, sizeof answer, 1, &value);
-    } else if (model == MODEL_F6100 && id == VAR_DIP_ANGLE) {
+    } else if (row.sharedStart && id == VAR_DIP_ANGLE) {
         read = numberAfter(answer, sizeof answer, "PHAS", &value);
     } else {
         read = ParseNumber(answer, sizeof answer, &value);

@@ -5,6 +5,7 @@
 #include "i18n/message.h"
 #include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
+#include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
 
 namespace {
@@ -13,26 +14,26 @@ namespace {
 void switchOutput() {
     MAP_WriteDevice(VAR_OUTPUT, 0);
     if (InstrumentSilent()) return;
-    DD_timeout(300);
+    DD_timeout(kOutputSwitchTimeout);
     char answer[kAnswerSize];
     NoteStatus(DD_get(instrumentHandle, CMD_WAIT_OUTPUT, answer, sizeof answer));
-    DD_timeout(10);
+    DD_timeout(kUsualTimeout);
     if (InstrumentSilent()) return;
     InstrumentDelay(1.0);
     MAP_ReadDevice(VAR_OUTPUT, 0);
 }
 
-// A 6100/6105 produces a harmonic only once its fluctuation switch is on.
+// Some models produce a harmonic only once its fluctuation switch is on.
 void switchHarmonicOn(int id, int ch) {
-    if (model != MODEL_F6100 || id < VAR_HARMONIC || id >= VAR_HARMONIC + HarmonicCount() ||
-        !ChannelFitted(ch))
+    const KindForms& forms = InstrumentModelOf(model).harmonicFluctuation;
+    if (!forms.volt || id < VAR_HARMONIC || id >= VAR_HARMONIC + HarmonicCount() || !ChannelFitted(ch))
         return;
     double amplitude = 0;
     MAP_GetVariable(MAP_DEVICE, id, ch, &amplitude);
-    if (!(amplitude > 0.0001)) return;
+    if (!(amplitude > INSTRUMENT_HARMONIC_SMALLEST)) return;
     char text[64];
-    std::snprintf(text, sizeof text, ch < 3 ? "PHAS%i:VOLT:FHAR:FLUC%i ON" : "PHAS%i:CURR:FHAR:FLUC%i ON",
-                  PhaseNumber(ch), id - VAR_HARMONIC + 1);
+    std::snprintf(text, sizeof text, MapIsVoltage(ch) ? forms.volt : forms.curr, PhaseNumber(ch),
+                  id - VAR_HARMONIC + 1);
     NoteStatus(DD_set2(instrumentHandle, CMD_HARMONIC_FLUCTUATION, text));
 }
 
@@ -44,7 +45,7 @@ void mirrorSent(int id, int ch) {
     double value = 0;
     MAP_GetVariable(MAP_USER, id, ch, &value);
     // The level goes out as an absolute value; `user` holds percent.
-    if (model != MODEL_F6100 && id == VAR_DIP_AMPLITUDE2) {
+    if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2) {
         double amplitude = 0;
         MAP_GetVariable(MAP_USER, VAR_DIP_AMPLITUDE, ch, &amplitude);
         value = MAP_ConvertChange(amplitude, value, 1);
@@ -54,24 +55,21 @@ void mirrorSent(int id, int ch) {
 
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
-    const int written = MAP_WriteDevice(id, ch);
+    const WriteOutcome written = MAP_WriteDevice(id, ch);
     if (InstrumentSilent()) return;
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
-    if (!written && WritePartial()) return;
-    if (!written && WriteHeld()) return;
+    if (written == WriteOutcome::Partial) return;
+    if (written == WriteOutcome::Held) return;  // nothing went out to be read back
     // Whether a silent instrument took the value is unknown: that variable stays different and is
     // sent again.
-    if (!MAP_ReadDevice(id, ch) && written && !InstrumentSilent()) mirrorSent(id, ch);
+    if (!MAP_ReadDevice(id, ch) && written == WriteOutcome::Sent && !InstrumentSilent()) mirrorSent(id, ch);
 }
 
 }  // namespace
 
+// As the main panel's OFF button does, but without its refresh: the caller refreshes once at its end.
 void SwitchOutputsOff() {
-    if (Hooks().outputOff) {
-        Hooks().outputOff();
-        return;
-    }
     int off = 0;
     MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
     MAP_UpdateDevice();
@@ -130,10 +128,10 @@ void MAP_Activate(int tab) {
     // commands would only wait for it again.
     if (online && !InstrumentSilent() && MapIsTab(tab)) {
         const MapTabBlock& b = MAP_TAB_BLOCKS[tab];
-        if (model != MODEL_F6100) {
+        if (!InstrumentModelOf(model).modeCommands) {
             // Writing an amplitude puts the instrument into that kind of output.
             MAP_WriteDevice(b.amplitude, 0);
-        } else if (tab != TAB_DC) {
+        } else if (CMD_MODE_BASE[tab] != CMD_NONE) {
             for (int k = 0; k < MAP_CHANNELS && !InstrumentSilent(); ++k)
                 if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, CMD_MODE_BASE[tab] + k, nullptr));
             for (int id : {b.amplitude, b.phase, b.on, b.frequency}) {
@@ -148,7 +146,5 @@ void MAP_Activate(int tab) {
 }
 
 void MAP_Unite() {
-    for (int id : {VAR_DIP_TIME1, VAR_DIP_TIME2, VAR_DIP_TIME3, VAR_DIP_TIME4, VAR_DIP_TIME5, VAR_DIP_REPEAT,
-                   VAR_DIP_SYNC, VAR_DIP_INPUT, VAR_MOD_FREQUENCY, VAR_INTER_FREQUENCY2})
-        MAP_WriteDevice(id, 0);
+    for (int id : INSTRUMENT_SINGLE_VALUED) MAP_WriteDevice(id, 0);
 }

@@ -1,45 +1,41 @@
 // The write path: one variable of `user` turned into the text its command expects, and sent.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
+#include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
 
 namespace {
 
-int send(int command, const std::string& text) {
-    const int status = DD_set(instrumentHandle, command, text.c_str());
+WriteOutcome outcomeOf(int status) {
     NoteStatus(status);
-    return status == 0 ? 1 : 0;
+    return status == 0 ? WriteOutcome::Sent : WriteOutcome::Failed;
+}
+
+WriteOutcome send(int command, const std::string& text) {
+    return outcomeOf(DD_set(instrumentHandle, command, text.c_str()));
 }
 
 // A complete command text, as the harmonic commands go out.
-int sendText(int command, const std::string& text) {
-    const int status = DD_set2(instrumentHandle, command, text.c_str());
-    NoteStatus(status);
-    return status == 0 ? 1 : 0;
+WriteOutcome sendText(int command, const std::string& text) {
+    return outcomeOf(DD_set2(instrumentHandle, command, text.c_str()));
 }
-
-// Set when the last write reached some of the fitted units but not all of them.
-bool partial = false;
-// Set when the last write was held back on purpose and the mirror already holds the value.
-bool held = false;
 
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
 // failure.
 template <typename TextOf>
-int sendToFitted(int base, TextOf textOf) {
+WriteOutcome sendToFitted(int base, TextOf textOf) {
     bool reached = false;
     for (int k = 0; k < MAP_CHANNELS; ++k) {
         if (!ChannelFitted(k)) continue;
-        if (!send(base + k, textOf(k))) {
-            partial = reached;
-            return 0;
-        }
+        if (send(base + k, textOf(k)) != WriteOutcome::Sent)
+            return reached ? WriteOutcome::Partial : WriteOutcome::Failed;
         reached = true;
     }
-    return 1;
+    return WriteOutcome::Sent;
 }
 
 std::string dipTimes(int first, int last) {
@@ -51,9 +47,9 @@ std::string dipTimes(int first, int last) {
     return text;
 }
 
-std::string harmonicHead(const char* form, int ch, int n) {
+std::string harmonicHead(const KindForms& forms, int ch, int n) {
     char text[96];
-    std::snprintf(text, sizeof text, form, PhaseNumber(ch), n);
+    std::snprintf(text, sizeof text, MapIsVoltage(ch) ? forms.volt : forms.curr, PhaseNumber(ch), n);
     return text;
 }
 
@@ -62,12 +58,13 @@ std::string onOff(int v) {
 }
 
 std::string inputText(int v) {
-    if (model == MODEL_F6100) return v == 1 ? "EONE" : v == 2 ? "EREP" : "FREE";
-    return v ? "IN3" : "OFF";
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    if (v >= 0 && v < INSTRUMENT_INPUT_WORDS && row.inputWords[v]) return row.inputWords[v];
+    return row.inputWords[row.otherInput];
 }
 
 std::string shapeText(int v) {
-    return v == 1 ? "SIN" : v == 2 ? "RECT" : model == MODEL_F6100 ? "SQU" : "OFF";
+    return v == 1 ? "SIN" : v == 2 ? "RECT" : InstrumentModelOf(model).shapeZeroWord;
 }
 
 // The type table for a single int-valued argument.
@@ -86,19 +83,13 @@ std::string intText(int type, int v) {
     }
 }
 
-int writeHarmonic(int id, int ch, double value) {
+WriteOutcome writeHarmonic(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC + 1;
-    if (n == 1) return 0;  // the fundamental is the channel's amplitude, never a harmonic
-    const bool volt = ch < 3;
-    std::string text;
-    if (model != MODEL_F6100) {
-        text = harmonicHead(volt ? "PHAR:VOLT%i:HARM%i " : "PHAR:CURR%i:HARM%i ", ch, n) + NumberText(value);
-        return sendText(CMD_HARMONIC, text);
-    }
-    if (value < 0.0001) {
-        text =
-            harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0" : "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0", ch, n);
-        if (!sendText(CMD_HARMONIC, text)) return 0;
+    if (n == 1) return WriteOutcome::NotSent;  // the fundamental is the channel's amplitude, never a harmonic
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    if (row.harmonicOff.volt && value < INSTRUMENT_HARMONIC_SMALLEST) {
+        const WriteOutcome off = sendText(CMD_HARMONIC, harmonicHead(row.harmonicOff, ch, n));
+        if (off != WriteOutcome::Sent) return off;
         // A harmonic switched off has no phase either; only once the instrument took it. The
         // operator's copy holds the 0 that went out too, or the amplitude would differ for ever.
         double zero = 0;
@@ -107,21 +98,16 @@ int writeHarmonic(int id, int ch, double value) {
         MAP_SetVariable(MAP_DEVICE, VAR_HARMONIC_PHASE + n - 1, ch, &zero);
         zero = 0;
         MAP_SetVariable(MAP_USER, id, ch, &zero);
-        return 1;
+        return WriteOutcome::Sent;
     }
-    text = harmonicHead(volt ? "PHAS%i:VOLT:MHAR:HARM%i:AMPL " : "PHAS%i:CURR:MHAR:HARM%i:AMPL ", ch, n) +
-           NumberText(value);
-    return sendText(CMD_HARMONIC, text);
+    return sendText(CMD_HARMONIC, harmonicHead(row.harmonicSet, ch, n) + NumberText(value));
 }
 
-int writeHarmonicPhase(int id, int ch, double value) {
+WriteOutcome writeHarmonicPhase(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC_PHASE + 1;
-    if (n == 1) return 0;
-    const bool volt = ch < 3;
-    const char* form = model == MODEL_F6100
-                           ? (volt ? "PHAS%i:VOLT:MHAR:HARM%i:PANG " : "PHAS%i:CURR:MHAR:HARM%i:PANG ")
-                           : (volt ? "PHAR:VOLT%i:HARM%i:PHAS " : "PHAR:CURR%i:HARM%i:PHAS ");
-    const std::string text = harmonicHead(form, ch, n) + NumberText(value);
+    if (n == 1) return WriteOutcome::NotSent;
+    const std::string text =
+        harmonicHead(InstrumentModelOf(model).harmonicPhaseSet, ch, n) + NumberText(value);
     return sendText(CMD_HARMONIC_PHASE, text);
 }
 
@@ -134,8 +120,9 @@ bool isPhase(int id) {
     return id == VAR_DIP_PHASE || id == VAR_AC_PHASE || id == VAR_HARM_PHASE || id == VAR_INTER_PHASE;
 }
 
-// The 6100/6105's doubles: combined texts, loops over the fitted units, the range and the phase bracket.
-int writeFlukeDouble(int id, int ch, int command, double value) {
+// A single-valued setting held by every fitted unit goes out with the unit's per-channel partner;
+// the partner itself goes out with the single value. Empty when `id` is neither.
+std::optional<WriteOutcome> writeWithPartner(int id, int command, double value) {
     const std::string v = NumberText(value);
     switch (id) {
         case VAR_MOD_FREQUENCY:
@@ -153,21 +140,63 @@ int writeFlukeDouble(int id, int ch, int command, double value) {
                         "ON," + v + "," + NumberText(MAP_GetDouble(MAP_USER, VAR_INTER_FREQUENCY2, 0)));
         case VAR_DIP_AMPLITUDE2:
             return send(command, v + "," + dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5));
-        case VAR_DIP_ANGLE:
-            return send(command, "PHAS," + v);
         default:
-            break;
+            return std::nullopt;
     }
-    if (isAmplitude(id)) {
+}
+
+// The start command every fitted unit holds: by the phase angle when synchronised, else by T1.
+WriteOutcome writeStart(int sync) {
+    return sendToFitted(CMD_DIP_ANGLE, [&](int k) {
+        return sync ? "PHAS," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_ANGLE, k))
+                    : "DEL," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0));
+    });
+}
+
+WriteOutcome writeStartDelay() {
+    // The delay and the phase angle share one start command: sending the delay now would switch
+    // a synchronised instrument to delayed start behind the operator's back. The delay waits in
+    // the mirror for the start command that switches synchronisation off, which carries it.
+    if (MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0) {
+        double t1 = MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0);
+        MAP_SetVariable(MAP_DEVICE, VAR_DIP_TIME1, 0, &t1);
+        return WriteOutcome::Held;
+    }
+    return writeStart(0);
+}
+
+// T2..T5 travel with each fitted unit's dip level.
+WriteOutcome writeTimesWithLevels() {
+    const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
+    return sendToFitted(CMD_DIP_AMPLITUDE2, [&](int k) {
+        return NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, k)) + "," + times;
+    });
+}
+
+WriteOutcome writeNumber(int id, int ch, int command, int type) {
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    double value = MAP_GetDouble(MAP_USER, id, ch);
+    if (IsDipTimeArgument(type)) {
+        if (row.sharedStart && id == VAR_DIP_TIME1) return writeStartDelay();
+        if (row.unitCopies) return writeTimesWithLevels();
+        return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
+    }
+    if (row.unitCopies)
+        if (const std::optional<WriteOutcome> result = writeWithPartner(id, command, value)) return *result;
+    if (row.sharedStart && id == VAR_DIP_ANGLE) return send(command, "PHAS," + NumberText(value));
+    // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
+    if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2)
+        value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);
+    const std::string v = NumberText(value);
+    if (row.rangeBeforeAmplitude && isAmplitude(id)) {
         double suggested = 0, range = 0;
         GetFlukeRange(value, ch, &suggested, &range, nullptr);
         send(CMD_RANGE + ch,
              NumberText(suggested) + "," + NumberText(range));  // a refused range shows in the read-back
-        return send(command, v);
     }
-    if (isPhase(id)) {
+    if (row.phaseAdjust && isPhase(id)) {
         send(CMD_PHASE_ADJUST + ch, "ON");
-        const int result = send(command, v);
+        const WriteOutcome result = send(command, v);
         // On the harmonic sheet the adjustment stays on, so that the harmonics follow the phase.
         if (activeTab != TAB_HARMONIC) send(CMD_PHASE_ADJUST + ch, "OFF");
         return result;
@@ -175,83 +204,34 @@ int writeFlukeDouble(int id, int ch, int command, double value) {
     return send(command, v);
 }
 
-// The 6100/6105's dip/swell settings that every fitted unit holds a copy of.
-int writeFlukeDip(int type, int value) {
-    switch (type) {
-        case ARG_TRIGGER_INPUT:
-            return sendToFitted(CMD_DIP_INPUT_UNIT, [&](int) { return inputText(value); });
-        case ARG_INTEGER:
-            return sendToFitted(CMD_DIP_REPETITIONS, [&](int) { return std::to_string(value); });
-        case ARG_SYNC:
-            return sendToFitted(CMD_DIP_ANGLE, [&](int k) {
-                return value ? "PHAS," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_ANGLE, k))
-                             : "DEL," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0));
-            });
-        default:
-            return 0;
-    }
+WriteOutcome writeInt(int id, int ch, int command, int type) {
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    const int value = MAP_GetInt(MAP_USER, id, ch);
+    if (row.unitCopies && type == ARG_TRIGGER_INPUT)
+        return sendToFitted(CMD_DIP_INPUT_UNIT, [&](int) { return inputText(value); });
+    if (row.unitCopies && type == ARG_INTEGER)
+        return sendToFitted(CMD_DIP_REPETITIONS, [&](int) { return std::to_string(value); });
+    if (row.sharedStart && type == ARG_SYNC) return writeStart(value);
+    return send(command, intText(type, value));
 }
 
-int writeFlukeDipTime(int id) {
-    if (id == VAR_DIP_TIME1) {
-        // The delay and the phase angle share one start command: sending the delay now would switch
-        // a synchronised instrument to delayed start behind the operator's back. The delay waits in
-        // the mirror for the start command that switches synchronisation off, which carries it.
-        if (MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0) {
-            double t1 = MAP_GetDouble(MAP_USER, id, 0);
-            MAP_SetVariable(MAP_DEVICE, id, 0, &t1);
-            held = true;
-            return 0;
-        }
-        return sendToFitted(CMD_DIP_ANGLE,
-                            [&](int) { return "DEL," + NumberText(MAP_GetDouble(MAP_USER, id, 0)); });
-    }
-    const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
-    return sendToFitted(CMD_DIP_AMPLITUDE2, [&](int k) {
-        return NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, k)) + "," + times;
-    });
+bool isPhaseOfU1(int command) {
+    return command == CMD_AC_PHASE || command == CMD_DIP_PHASE || command == CMD_HARM_PHASE ||
+           command == CMD_INTER_PHASE;
 }
 
 }  // namespace
 
-bool WritePartial() {
-    return partial;
-}
-
-bool WriteHeld() {
-    return held;
-}
-
-int MAP_WriteDevice(int id, int ch) {
-    partial = false;
-    held = false;
-    if (!ChannelFitted(ch)) return 0;
+WriteOutcome MAP_WriteDevice(int id, int ch) {
+    if (!ChannelFitted(ch)) return WriteOutcome::NotSent;
     int type = ARG_NONE;
-    int command = MAP_GetCommand(id, ch, &type);
-    // U1 is the phase reference of a 6100/6105; its phase cannot be set (a per-channel base is U1's
-    // own command).
-    if (model == MODEL_F6100 && (command == CMD_AC_PHASE || command == CMD_DIP_PHASE ||
-                                 command == CMD_HARM_PHASE || command == CMD_INTER_PHASE))
-        command = CMD_NONE;
-    if (command == CMD_NONE) return 0;
+    const int command = MAP_GetCommand(id, ch, &type);
+    if (command == CMD_NONE) return WriteOutcome::NotSent;
+    // A per-channel base is U1's own command.
+    if (MAP_ModelRow(model).u1PhaseFixed && isPhaseOfU1(command)) return WriteOutcome::NotSent;
 
     if (command == CMD_HARMONIC) return writeHarmonic(id, ch, MAP_GetDouble(MAP_USER, id, ch));
     if (command == CMD_HARMONIC_PHASE) return writeHarmonicPhase(id, ch, MAP_GetDouble(MAP_USER, id, ch));
-
-    if (IsDipTimeArgument(type)) {
-        if (model == MODEL_F6100) return writeFlukeDipTime(id);
-        return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
-    }
-    if (type == ARG_NUMBER) {
-        double value = MAP_GetDouble(MAP_USER, id, ch);
-        if (model == MODEL_F6100) return writeFlukeDouble(id, ch, command, value);
-        // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
-        if (id == VAR_DIP_AMPLITUDE2)
-            value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);
-        return send(command, NumberText(value));
-    }
-    const int value = MAP_GetInt(MAP_USER, id, ch);
-    if (model == MODEL_F6100 && (type == ARG_TRIGGER_INPUT || type == ARG_INTEGER || type == ARG_SYNC))
-        return writeFlukeDip(type, value);
-    return send(command, intText(type, value));
+    if (type == ARG_NUMBER || IsDipTimeArgument(type)) return writeNumber(id, ch, command, type);
+    return writeInt(id, ch, command, type);
 }

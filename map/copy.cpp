@@ -5,7 +5,7 @@
 #include "map/map_internal.h"
 
 double MAP_ConvertChange(double amplitude, double level, int fromUser) {
-    if (model == MODEL_F6100) return level;
+    if (!MAP_ModelRow(model).dipLevelAbsolute) return level;
     double result;
     if (fromUser)
         result = level * amplitude / 100;
@@ -25,7 +25,7 @@ void MAP_Copy(int from, int to) {
     MapStructure& src = MapCopyOf(from);
     MapStructure& dst = MapCopyOf(to);
     if (&src == &dst) return;
-    const bool convert = model != MODEL_F6100;
+    const bool convert = MAP_ModelRow(model).dipLevelAbsolute;
     double levels[MAP_CHANNELS];
     if (convert)
         for (int ch = 0; ch < MAP_CHANNELS; ++ch)
@@ -46,7 +46,7 @@ int MAP_Compare(int id, int channel) {
     double d = 0, u = 0;
     if (!MAP_GetVariable(MAP_DEVICE, id, channel, &d)) return 0;
     MAP_GetVariable(MAP_USER, id, channel, &u);
-    if (model != MODEL_F6100 && id == VAR_DIP_AMPLITUDE2) {
+    if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2) {
         double amplitude = 0;
         MAP_GetVariable(MAP_USER, VAR_DIP_AMPLITUDE, channel, &amplitude);
         u = MAP_ConvertChange(amplitude, u, 1);

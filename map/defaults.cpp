@@ -5,56 +5,55 @@ namespace {
 
 constexpr double kDefaultPhase[MAP_CHANNELS] = {0, 120, 240, 0, 120, 240};
 
-double defaultAmplitude(int ch, bool fluke) {
-    if (ch < 3) return fluke ? 120 : 10;
-    return fluke ? 0.5 : 1;
+double defaultAmplitude(int ch, const MapModelDefaults& d) {
+    return MapIsVoltage(ch) ? d.voltage : d.current;
 }
 
-void resetBlock(PowerBlock& b, bool leadsByKind, bool fluke) {
+void resetBlock(PowerBlock& b, bool leadsByKind, const MapModelDefaults& d) {
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
-        const bool voltage = ch < 3;
+        const bool voltage = MapIsVoltage(ch);
         b.group[ch] = (leadsByKind && !voltage) ? 3 : 0;
-        b.on[ch] = fluke ? 0 : 1;
-        b.amplitude[ch] = defaultAmplitude(ch, fluke);
+        b.on[ch] = d.on;
+        b.amplitude[ch] = defaultAmplitude(ch, d);
         b.phase[ch] = kDefaultPhase[ch];
     }
-    b.frequency = fluke ? 60 : 50;
+    b.frequency = d.frequency;
 }
 
 }  // namespace
 
 void MAP_ResetStructure(int selector) {
     MapStructure& m = MapCopyOf(selector);
-    const bool fluke = model == MODEL_F6100;
+    const MapModelRow& row = MAP_ModelRow(model);
+    const MapModelDefaults& d = row.defaults;
 
     m.modelId = model;
     m.output = 0;
     m.phaseUnit = 2;
     m.powerUnit = 4;
 
-    resetBlock(m.ac, false, fluke);
-    resetBlock(m.harm, false, fluke);
-    resetBlock(m.inter, true, fluke);
-    resetBlock(m.dip, true, fluke);
-    resetBlock(m.flick, true, fluke);
+    resetBlock(m.ac, false, d);
+    resetBlock(m.harm, false, d);
+    resetBlock(m.inter, true, d);
+    resetBlock(m.dip, true, d);
+    resetBlock(m.flick, true, d);
 
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         m.dc.group[ch] = 0;
-        m.dc.on[ch] = fluke ? 0 : 1;
-        m.dc.amplitude[ch] = defaultAmplitude(ch, fluke);
-        // Outside the 6100/6105 the working copy holds the dip level in percent, the mirror in V or A.
-        m.dipAmplitude2[ch] = (fluke || selector == MAP_USER) ? 100 : defaultAmplitude(ch, fluke);
+        m.dc.on[ch] = d.on;
+        m.dc.amplitude[ch] = defaultAmplitude(ch, d);
+        // Where the level is absolute the working copy holds percent, the mirror V or A.
+        m.dipAmplitude2[ch] = (!row.dipLevelAbsolute || selector == MAP_USER) ? 100 : defaultAmplitude(ch, d);
         m.dipAngle[ch] = 0;
     }
 
-    static constexpr double kFlukeTimes[MAP_DIP_TIMES] = {0, 0.0001, 0.001, 0.0001, 0};
-    for (int t = 0; t < MAP_DIP_TIMES; ++t) m.dipTime[t] = fluke ? kFlukeTimes[t] : 1;
+    for (int t = 0; t < MAP_DIP_TIMES; ++t) m.dipTime[t] = d.dipTime[t];
     m.dipRepeat = 0;
     m.dipSync = 0;
     m.dipInput = 0;
 
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
-        m.modShape[ch] = fluke ? 1 : 0;
+        m.modShape[ch] = d.modShape;
         m.modDepth[ch] = 0;
         m.modDuty[ch] = 50;
         m.modGroup[ch] = 0;
@@ -67,8 +66,8 @@ void MAP_ResetStructure(int selector) {
         m.flickDepth[ch] = 0;
         m.flickGroup[ch] = 0;
     }
-    m.modFrequency = fluke ? 10 : 20;
-    m.interFrequency2 = fluke ? 375 : 70;
+    m.modFrequency = d.modFrequency;
+    m.interFrequency2 = d.interFrequency2;
     m.flickFrequency = 1;
 
     MAP_CheckAll(selector);

@@ -49,18 +49,8 @@ bool clampInto(T& v, std::type_identity_t<T> lo, std::type_identity_t<T> hi) {
 // On/off switches go out as "ON" for any value but 0 and come back as 1, so they are stored as 0
 // or 1; anything else would never agree with the instrument.
 bool isSwitch(int id) {
-    switch (id) {
-        case VAR_DC_ON:
-        case VAR_DIP_ON:
-        case VAR_AC_ON:
-        case VAR_HARM_ON:
-        case VAR_INTER_ON:
-        case VAR_DIP_SYNC:
-        case VAR_OUTPUT:
-            return true;
-        default:
-            return false;
-    }
+    const MapVariableRow* row = MapVariableOf(id);
+    return row && row->onOff;
 }
 
 bool isIntClass(int cls) {
@@ -73,44 +63,74 @@ double readDouble(int selector, int id, int channel) {
     return v;
 }
 
+bool clampInto(double& v, const MapRange& r) {
+    return clampInto(v, r.lo, r.hi);
+}
+
 // T1 and T5 of the dip sequence must not both be (nearly) zero.
-bool checkTimePair(int selector, int partnerId, double& v) {
+bool checkTimePair(int selector, int partnerId, const MapRange& own, const MapRange& partnerRange,
+                   double& v) {
     double partner = readDouble(selector, partnerId, 0);
     // The partner may not have been checked yet (a whole-map pass meets T1 before T5); only its
     // checked value may shape this one, or a wild partner would push this one past its limits.
     if (std::isnan(partner)) partner = 0;
-    clampInto(partner, 0.0, 60.0);
-    bool changed = v < 0;
-    if (v < 0) v = 0;
-    if (v > 60) {
-        v = 60;
+    clampInto(partner, partnerRange);
+    bool changed = v < own.lo;
+    if (v < own.lo) v = own.lo;
+    if (v > own.hi) {
+        v = own.hi;
         return true;
     }
-    if (v + partner < 0.002) {
-        v = 0.002 - partner;
+    if (v + partner < MAP_DIP_PAIR_MINIMUM) {
+        v = MAP_DIP_PAIR_MINIMUM - partner;
         changed = true;
     }
     return changed;
 }
 
-bool checkDipLevel(int selector, int channel, double& v) {
-    const bool voltage = channel < 3;
-    const double lo = voltage ? 0.1 : 0.001;
-    const double hi = voltage ? 280 : 30;
-    if (selector != MAP_USER) return clampInto(v, lo, hi);
+bool checkDipTime(int selector, const MapModelLimits& limits, int t, double& v) {
+    constexpr int kFirst = 0;
+    constexpr int kLast = MAP_DIP_TIMES - 1;
+    const MapRange& own = limits.dipTime[t];
+    if (!limits.dipTimesPaired || (t != kFirst && t != kLast)) return clampInto(v, own);
+    const int partner = t == kFirst ? kLast : kFirst;
+    return checkTimePair(selector, VAR_DIP_TIME1 + partner, own, limits.dipTime[partner], v);
+}
+
+bool checkDipLevel(int selector, int channel, const MapAmplitudeLimits& amplitudes, double& v) {
+    const MapRange& r = MapIsVoltage(channel) ? amplitudes.dipVoltage : amplitudes.dipCurrent;
+    if (selector != MAP_USER) return clampInto(v, r);
     const double a1 = readDouble(selector, VAR_DIP_AMPLITUDE, channel);
     double a = v * a1 / 100;
     if (std::isnan(a)) {  // only a nominal amplitude that is itself no number gets here
         v = 100;
         return true;
     }
-    if (!clampInto(a, lo, hi)) return false;
+    if (!clampInto(a, r)) return false;
     v = a1 > 0 ? a / a1 * 100 : 100;
     return true;
 }
 
+// A clamped amplitude; a DC one may be negative by the same magnitudes.
+bool checkClampedAmplitude(const MapAmplitudeLimits& a, int cls, double& v) {
+    switch (cls) {
+        case CHECK_DC_VOLTAGE:
+            return v < 0 ? clampInto(v, -a.dcVoltage.hi, -a.dcVoltage.lo) : clampInto(v, a.dcVoltage);
+        case CHECK_DC_CURRENT:
+            return v < 0 ? clampInto(v, -a.dcCurrent.hi, -a.dcCurrent.lo) : clampInto(v, a.dcCurrent);
+        case CHECK_DIP_VOLTAGE:
+            return clampInto(v, a.dipVoltage);
+        case CHECK_DIP_CURRENT:
+            return clampInto(v, a.dipCurrent);
+        case CHECK_AC_VOLTAGE:
+            return clampInto(v, a.acVoltage);
+        default:
+            return clampInto(v, a.acCurrent);
+    }
+}
+
 int checkDouble(int selector, int channel, int cls, double& v) {
-    const bool fluke = model == MODEL_F6100;
+    const MapModelLimits& limits = MAP_ModelRow(model).limits;
     if (std::isnan(v)) v = 0;
     switch (cls) {
         case CHECK_DC_VOLTAGE:
@@ -119,31 +139,18 @@ int checkDouble(int selector, int channel, int cls, double& v) {
         case CHECK_DIP_CURRENT:
         case CHECK_AC_VOLTAGE:
         case CHECK_AC_CURRENT:
-            if (fluke) {
+            if (!limits.amplitudes) {
                 // Not clamped: the instrument picks its range. An infinity would still be
                 // sent as text the instrument cannot take, so it goes the way of a NaN.
                 if (std::isinf(v)) v = 0;
                 return GetFlukeRange(v, channel, nullptr, nullptr, nullptr);
             }
-            switch (cls) {
-                case CHECK_DC_VOLTAGE:
-                    return v < 0 ? clampInto(v, -600, -1) : clampInto(v, 1, 600);
-                case CHECK_DC_CURRENT:
-                    return v < 0 ? clampInto(v, -30, -0.008) : clampInto(v, 0.008, 30);
-                case CHECK_DIP_VOLTAGE:
-                    return clampInto(v, 0.1, 280);
-                case CHECK_DIP_CURRENT:
-                    return clampInto(v, 0.001, 30);
-                case CHECK_AC_VOLTAGE:
-                    return clampInto(v, 1, 600);
-                default:
-                    return clampInto(v, 0.008, 30);
-            }
+            return checkClampedAmplitude(*limits.amplitudes, cls, v);
         case CHECK_FREQUENCY:
-            return fluke ? clampInto(v, 16, 850) : clampInto(v, 15, 1000);
+            return clampInto(v, limits.frequency);
         case CHECK_INTER_AMPLITUDE: {
             double a1 = readDouble(selector, VAR_INTER_AMPLITUDE, channel);
-            if (fluke) GetFlukeRange(a1, channel, nullptr, &a1, nullptr);
+            if (!limits.amplitudes) GetFlukeRange(a1, channel, nullptr, &a1, nullptr);
             bool changed = false;
             if (v > 0.3 * a1) {
                 v = 0.3 * a1;
@@ -156,37 +163,32 @@ int checkDouble(int selector, int channel, int cls, double& v) {
             return changed;
         }
         case CHECK_MOD_DEPTH:
-            return fluke ? clampInto(v, 0, 100) : clampInto(v, 0, 30);
+            return clampInto(v, limits.modDepth);
         case CHECK_MOD_DUTY:
-            return fluke ? clampInto(v, 0.01, 99.99) : clampInto(v, 1, 99);
+            return clampInto(v, limits.modDuty);
         case CHECK_HARMONIC:
             return clampInto(v, 0, 100);
         case CHECK_PHASE:
             // One wrap by a full turn, which does not count as a change.
-            if (fluke) {
-                if (v > 180) v -= 360;
-                return clampInto(v, -180, 180);
-            }
-            if (v < 0) v += 360;
-            return clampInto(v, 0, 360);
+            if (limits.phaseWrap > 0 && v < limits.phase.lo) v += limits.phaseWrap;
+            if (limits.phaseWrap < 0 && v > limits.phase.hi) v += limits.phaseWrap;
+            return clampInto(v, limits.phase);
         case CHECK_FUNDAMENTAL:
-            return fluke ? clampInto(v, 0, 150) : clampInto(v, 50, 150);
+            return clampInto(v, limits.fundamental);
         case CHECK_MOD_FREQUENCY:
-            return fluke ? clampInto(v, 0.008, 30) : clampInto(v, 0.001, 50);
+            return clampInto(v, limits.modFrequency);
         case CHECK_DIP_TIME1:
-            return fluke ? clampInto(v, 0, 60) : checkTimePair(selector, VAR_DIP_TIME5, v);
         case CHECK_DIP_TIME2:
-            return fluke ? clampInto(v, 0.0001, 30) : clampInto(v, 0.0001, 60);
         case CHECK_DIP_TIME3:
-            return fluke ? clampInto(v, 0.0008, 60) : clampInto(v, 0.002, 60);
         case CHECK_DIP_TIME4:
-            return fluke ? clampInto(v, 0.0001, 30) : clampInto(v, 0.0001, 60);
         case CHECK_DIP_TIME5:
-            return fluke ? clampInto(v, 0, 60) : checkTimePair(selector, VAR_DIP_TIME1, v);
+            return checkDipTime(selector, limits, cls - CHECK_DIP_TIME1, v);
         case CHECK_INTER_FREQUENCY:
-            return fluke ? clampInto(v, 16, 9000) : clampInto(v, 15, 1000);
+            return clampInto(v, limits.interFrequency);
         case CHECK_DIP_LEVEL:
-            return fluke ? clampInto(v, 0, 140) : checkDipLevel(selector, channel, v);
+            if (MAP_ModelRow(model).dipLevelAbsolute)
+                return checkDipLevel(selector, channel, *limits.amplitudes, v);
+            return clampInto(v, limits.dipLevel);
         default:
             break;
     }
@@ -194,69 +196,18 @@ int checkDouble(int selector, int channel, int cls, double& v) {
 }
 
 int checkInt(int cls, int& v) {
-    const bool fluke = model == MODEL_F6100;
-    if (cls == CHECK_DIP_INPUT) return clampInto(v, 0, fluke ? 2 : 1);
-    if (cls == CHECK_DIP_REPEAT) return clampInto(v, 0, fluke ? 1000 : 1);
+    const MapModelLimits& limits = MAP_ModelRow(model).limits;
+    if (cls == CHECK_DIP_INPUT) return clampInto(v, 0, limits.dipInputMax);
+    if (cls == CHECK_DIP_REPEAT) return clampInto(v, 0, limits.dipRepeatMax);
     return 0;
 }
 
 }  // namespace
 
 int MAP_GetCheck(int id, int channel) {
-    const bool voltage = channel < 3;
-    if (id >= VAR_HARMONIC + 1 && id < VAR_HARMONIC + MAP_HARMONICS) return CHECK_HARMONIC;
-    if (id >= VAR_HARMONIC_PHASE && id < VAR_HARMONIC_PHASE + MAP_HARMONICS) return CHECK_PHASE;
-    switch (id) {
-        case VAR_DC_AMPLITUDE:
-            return voltage ? CHECK_DC_VOLTAGE : CHECK_DC_CURRENT;
-        case VAR_DIP_AMPLITUDE:
-            return voltage ? CHECK_DIP_VOLTAGE : CHECK_DIP_CURRENT;
-        case VAR_DIP_FREQUENCY:
-        case VAR_AC_FREQUENCY:
-        case VAR_HARM_FREQUENCY:
-        case VAR_INTER_FREQUENCY:
-            return CHECK_FREQUENCY;
-        case VAR_INTER_AMPLITUDE2:
-            return CHECK_INTER_AMPLITUDE;
-        case VAR_MOD_DEPTH:
-            return CHECK_MOD_DEPTH;
-        case VAR_MOD_DUTY:
-            return CHECK_MOD_DUTY;
-        case VAR_DIP_PHASE:
-        case VAR_DIP_ANGLE:
-        case VAR_AC_PHASE:
-        case VAR_HARM_PHASE:
-        case VAR_INTER_PHASE:
-            return CHECK_PHASE;
-        case VAR_HARMONIC:
-            return CHECK_FUNDAMENTAL;
-        case VAR_MOD_FREQUENCY:
-            return CHECK_MOD_FREQUENCY;
-        case VAR_DIP_TIME1:
-            return CHECK_DIP_TIME1;
-        case VAR_DIP_TIME2:
-            return CHECK_DIP_TIME2;
-        case VAR_DIP_TIME3:
-            return CHECK_DIP_TIME3;
-        case VAR_DIP_TIME4:
-            return CHECK_DIP_TIME4;
-        case VAR_DIP_TIME5:
-            return CHECK_DIP_TIME5;
-        case VAR_INTER_FREQUENCY2:
-            return CHECK_INTER_FREQUENCY;
-        case VAR_DIP_AMPLITUDE2:
-            return CHECK_DIP_LEVEL;
-        case VAR_DIP_INPUT:
-            return CHECK_DIP_INPUT;
-        case VAR_DIP_REPEAT:
-            return CHECK_DIP_REPEAT;
-        case VAR_AC_AMPLITUDE:
-        case VAR_HARM_AMPLITUDE:
-        case VAR_INTER_AMPLITUDE:
-            return voltage ? CHECK_AC_VOLTAGE : CHECK_AC_CURRENT;
-        default:
-            return CHECK_NONE;
-    }
+    const MapVariableRow* row = MapVariableOf(id);
+    if (!row) return CHECK_NONE;
+    return MapIsVoltage(channel) ? row->voltage : row->current;
 }
 
 int MAP_CheckLimit(int selector, int id, int channel, double* value) {
@@ -293,7 +244,7 @@ int GetFlukeRange(double value, int channel, double* suggested, double* range, i
     const bool invalid = value < 0 || std::isnan(value);
     const double v = invalid ? 0 : value;
     OutputRange chosen;
-    if (channel < 3) {
+    if (MapIsVoltage(channel)) {
         chosen = pick(kVoltageRanges, 2 * v + 5, {23, 5});
     } else {
         const int options = channel < MAP_FLUKE_OPTIONS ? flukeOptions[channel] : 0;

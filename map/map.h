@@ -5,7 +5,9 @@
 // image. Standard C++ only; single-threaded (user-interface thread).
 #include "map/map_ids.h"
 #include "map/map_record.h"
+#include "map/models.h"
 #include "map/tabs.h"
+#include "map/variables.h"
 
 // ---- Globals -------------------------------------------------------------------------------
 extern MapStructure user;      // working copy, selector 1
@@ -70,11 +72,12 @@ void MAP_ResetStructure(int selector);  // factory defaults for `model`, then MA
 void MAP_CheckAll(int selector);        // every reachable variable through the limit check once more
 
 // ---- Copies and comparison -----------------------------------------------------------------
-// Whole-record copy; for models other than the 6100/6105 the dip/swell level is converted between the
+// Whole-record copy; where the model's level is absolute the dip/swell level is converted between the
 // percent held in `user` and the absolute value held in `device`.
 void MAP_Copy(int from, int to);
 // The dip/swell level for the other copy, rounded to six decimals. fromUser != 0: percent ->
-// absolute; 0: absolute -> percent (100 when amplitude <= 0). MODEL_F6100: unchanged.
+// absolute; 0: absolute -> percent (100 when amplitude <= 0). Unchanged where the level is not
+// absolute (MapModelRow::dipLevelAbsolute).
 double MAP_ConvertChange(double amplitude, double level, int fromUser);
 // 0 when the variable does not exist, 1 when user and device hold the same bytes, 2 when not.
 // VAR_HARMONIC (the fundamental) always gives 1.

@@ -10,10 +10,16 @@ static_assert(sizeof(double) == 8, "the record stores IEEE 754 binary64 doubles"
 static_assert(std::endian::native == std::endian::little, "files are little-endian byte images");
 
 inline constexpr int MAP_CHANNELS = 6;     // U1, U2, U3, I1, I2, I3
+inline constexpr int MAP_PHASES = 3;       // phase p is the pair of channels p and p + MAP_PHASES
 inline constexpr int MAP_HARMONICS = 100;  // rows of the harmonic tables, whatever the model
 inline constexpr int MAP_DIP_TIMES = 5;    // T1..T5
 inline constexpr int MAP_FLUKE_OPTIONS = 8;
 inline constexpr std::size_t MAP_FILE_SIZE = 10960;
+
+// Channels below MAP_PHASES are voltages, the others currents.
+constexpr bool MapIsVoltage(int channel) {
+    return channel < MAP_PHASES;
+}
 
 // Selectors of the two copies: 1 is `user`, any other value `device`.
 inline constexpr int MAP_DEVICE = 0;

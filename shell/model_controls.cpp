@@ -16,10 +16,10 @@ struct RingItem {
     int value;
 };
 
-// The dip/swell trigger input: the 6100/6105 has three trigger modes, the others an input on or off.
-constexpr RingItem kF6100TriggerInputs[] = {
+// The dip/swell trigger input: three trigger modes (the 6100/6105), or an input on or off.
+constexpr RingItem kTriggerModes[] = {
     {TEXT_DIP_INPUT_FREE_RUN, 0}, {TEXT_DIP_INPUT_ONE_SHOT, 1}, {TEXT_DIP_INPUT_REPETITIVE, 2}};
-constexpr RingItem kOtherTriggerInputs[] = {{TEXT_CHOICE_OFF, 0}, {TEXT_DIP_INPUT_IN3, 1}};
+constexpr RingItem kTriggerInputs[] = {{TEXT_CHOICE_OFF, 0}, {TEXT_DIP_INPUT_IN3, 1}};
 
 // The harmonic graph's x divisions: one per seven harmonics of a 6003, else one per tenth.
 constexpr int kF6003Harmonics = 63;
@@ -28,7 +28,7 @@ constexpr int kDivisions = 10;
 
 // A phase is absent when its unit is: phase p holds channels p and p + 3.
 int PhaseAbsent(int ch) {
-    return enabledUnits[ch % (MAP_CHANNELS / 2)] == 0 ? 1 : 0;
+    return enabledUnits[ch % (MAP_PHASES)] == 0 ? 1 : 0;
 }
 
 void FillRing(int panel, int ring, std::span<const RingItem> items) {
@@ -68,7 +68,7 @@ void DisableControls() {
             for (int control : {row.check, row.amplitude, row.phase, row.upper, row.lower})
                 SetCtrlAttribute(panel, control, ATTR_DIMMED, PhaseAbsent(ch));
         }
-        for (int p = 0; p < MAP_CHANNELS / 2; ++p)
+        for (int p = 0; p < MAP_PHASES; ++p)
             SetCtrlAttribute(panel, PWR_PHASE_CTRLS[p].power, ATTR_DIMMED, PhaseAbsent(p));
     }
     for (const EditorFrame& frame : EDITOR_FRAMES) {
@@ -80,16 +80,18 @@ void DisableControls() {
 }
 
 void ShowModelControls() {
-    const int f6100 = model == MODEL_F6100 ? 1 : 0;
-    SetCtrlAttribute(editrampHandle, EDITRAMP_STR_ANGLE, ATTR_VISIBLE, f6100);
-    SetCtrlAttribute(editrampHandle, EDITRAMP_LBL_UNIT_ANGLE, ATTR_VISIBLE, f6100);
-    SetCtrlAttribute(editrampHandle, EDITRAMP_STR_REPETITIONS, ATTR_VISIBLE, f6100);
-    SetCtrlAttribute(editrampHandle, EDITRAMP_RING_REPEAT, ATTR_VISIBLE, 1 - f6100);
+    const MapModelRow& row = MAP_ModelRow(model);
+    const int angle = row.dipSyncByAngle ? 1 : 0;
+    const int count = row.dipRepeatCount ? 1 : 0;
+    SetCtrlAttribute(editrampHandle, EDITRAMP_STR_ANGLE, ATTR_VISIBLE, angle);
+    SetCtrlAttribute(editrampHandle, EDITRAMP_LBL_UNIT_ANGLE, ATTR_VISIBLE, angle);
+    SetCtrlAttribute(editrampHandle, EDITRAMP_STR_REPETITIONS, ATTR_VISIBLE, count);
+    SetCtrlAttribute(editrampHandle, EDITRAMP_RING_REPEAT, ATTR_VISIBLE, 1 - count);
     FillRing(editrampHandle, EDITRAMP_RING_INPUT,
-             f6100 ? std::span<const RingItem>(kF6100TriggerInputs)
-                   : std::span<const RingItem>(kOtherTriggerInputs));
-    // The 6100/6105 is triggered from the dip/swell editor's input, not from the sheet.
-    SetCtrlAttribute(SheetHandle(TAB_DIP_SWELL), PWR_CMD_TRIGGER, ATTR_DIMMED, f6100);
+             row.dipTriggerModes ? std::span<const RingItem>(kTriggerModes)
+                                 : std::span<const RingItem>(kTriggerInputs));
+    // With trigger modes the dip/swell starts from the editor's input, not from the sheet.
+    SetCtrlAttribute(SheetHandle(TAB_DIP_SWELL), PWR_CMD_TRIGGER, ATTR_DIMMED, row.dipTriggerModes ? 1 : 0);
 }
 
 void SetupHarmonicCount() {
@@ -100,5 +102,5 @@ void SetupHarmonicCount() {
 
 void RefreshModLabel() {
     ReplaceListItem(editmodHandle, EDITMOD_RING_SHAPE, 0,
-                    GetText(model == MODEL_F6100 ? TEXT_SHAPE_SQUARE : TEXT_CHOICE_OFF), 0);
+                    GetText(MAP_ModelRow(model).modShapeZeroSquare ? TEXT_SHAPE_SQUARE : TEXT_CHOICE_OFF), 0);
 }

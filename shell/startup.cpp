@@ -72,13 +72,12 @@ void installHooks() {
     InstrumentHooks instrument;
     instrument.delay = Delay;
     instrument.waitCursor = [](int on) { SetWaitCursor(on); };
-    // A tab change switches the outputs off as the operator's OFF button does, screen included.
-    instrument.outputOff = [] { MAP_Event(mainHandle, MAIN_CMD_OUTPUT_OFF); };
     instrument.refresh = MAP_Refresh;
     instrument.dimTab = [](int tab, int dimmed) {
         if (SheetHandle(tab) >= 0)
             EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_DIMMED, dimmed);
     };
+    static_assert(CONNECT_LAMP_OFF == LAMP_OFF && CONNECT_LAMP_ON == LAMP_GREEN);
     instrument.connectLed = [](int state) { BlinkLED(mainHandle, MAIN_LED_CONNECT, LAMP_NO_CHANNEL, state); };
     instrument.disableControls = DisableControls;
     instrument.setColors = SetColors;

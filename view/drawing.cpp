@@ -101,7 +101,7 @@ void DrawWaves(int tab) {
         ChannelWave(tab, ch, sample);
         // Voltages against the left axis, currents against the right one.
         SetCtrlAttribute(panel, PWR_GRAPH_ALL, ATTR_ACTIVE_YAXIS,
-                         ch < MAP_CHANNELS / 2 ? VAL_LEFT_YAXIS : VAL_RIGHT_YAXIS);
+                         ch < MAP_PHASES ? VAL_LEFT_YAXIS : VAL_RIGHT_YAXIS);
         PlotY(panel, PWR_GRAPH_ALL, sample, WAVE_POINTS, style, VAL_NO_POINT, VAL_SOLID, 1,
               GetChannelColor(ch));
     }

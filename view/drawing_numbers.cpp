@@ -94,7 +94,7 @@ bool WaveTab(int tab) {
 }  // namespace
 
 double WaveTurns(int model, double phase) {
-    return model == MODEL_F6100 ? phase / 360.0 : -phase / 360.0;
+    return MAP_ModelRow(model).drawingPhaseSign * phase / 360.0;
 }
 
 void FundamentalWave(double amplitude, double turns, float* sample) {
@@ -159,7 +159,7 @@ PhasorPoint PhasorTip(double phase) {
 }
 
 PhasorPoint PhasorLabelCentre(int ch, double phase) {
-    const int ring = ch < MAP_CHANNELS / 2 ? kVoltageLabelRing : kCurrentLabelRing;
+    const int ring = ch < MAP_PHASES ? kVoltageLabelRing : kCurrentLabelRing;
     const double r = PHASOR_RADIUS * kLabelInset * (ring + kLabelRingOffset) / kLabelRings;
     const double theta = kTwoPi * phase / 360.0 - std::numbers::pi / 2;
     return {static_cast<int>(PHASOR_CENTRE + r * std::cos(theta)),

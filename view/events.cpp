@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr int kTextSize = 100;  // what a tab sheet's field holds, with the terminating zero
-constexpr int kPhases = 3;
+constexpr int kTextSize = 100;              // what a tab sheet's field holds, with the terminating zero
 constexpr double kChangesPerHertz = 120.0;  // the flicker sheet counts two changes per period
 constexpr double kAskAbove = 0.3;           // amperes: anything smaller is taken as amperes at once
 constexpr int kPrefixBelowField = 30;       // pixels between the field's top and the question's
@@ -92,8 +91,8 @@ double typedNumber(int panel, int control) {
     const ChannelField f = fieldOf(control);
     const int phaseVariable = MapIsTab(tab) ? MAP_TAB_BLOCKS[tab].phase : MAP_NO_VARIABLE;
     if (GetPhaseUnit() == UNIT_COS && phaseVariable != MAP_NO_VARIABLE && f.field == Field::Phase &&
-        f.channel >= kPhases) {
-        const int phase = f.channel - kPhases;
+        f.channel >= MAP_PHASES) {
+        const int phase = f.channel - MAP_PHASES;
         number = PowerFactorPhase(number, saysLeading(text), MAP_GetDouble(MAP_USER, phaseVariable, phase));
     }
     return number;
@@ -190,9 +189,9 @@ int LoadPrefixQuestion(int panel, int control) {
 }
 
 void ApplyUserPrefix(int panel, int control, double* value) {
-    if (GetTab(panel) < 0 || model == MODEL_F6100 || !(std::fabs(*value) > kAskAbove)) return;
+    if (GetTab(panel) < 0 || FormatModelOf(model).rangeDigits || !(std::fabs(*value) > kAskAbove)) return;
     const ChannelField f = fieldOf(control);
-    if (f.field != Field::Amplitude || f.channel < kPhases) return;
+    if (f.field != Field::Amplitude || f.channel < MAP_PHASES) return;
     std::string unit;
     GetCtrlVal(panel, PWR_CHANNEL_CTRLS[f.channel].amplitudeUnit, unit);
     if (unit.empty() || unit[0] != 'm') return;

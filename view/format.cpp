@@ -49,13 +49,13 @@ int FlukeDecimals(double v, int channel) {
 }
 
 Shown Voltage(double v, int channel) {
-    if (model == MODEL_F6100) return Plain(v, FlukeDecimals(v, channel), UNIT_VOLT);
+    if (FormatModelOf(model).rangeDigits) return Plain(v, FlukeDecimals(v, channel), UNIT_VOLT);
     return Plain(v, std::fabs(v) > 30 ? 3 : 4, UNIT_VOLT);
 }
 
 // Small currents are shown in milliamperes on the instruments whose ranges are not known here.
 Shown Current(double v, int channel) {
-    if (model == MODEL_F6100) return Plain(v, FlukeDecimals(v, channel), UNIT_AMPERE);
+    if (FormatModelOf(model).rangeDigits) return Plain(v, FlukeDecimals(v, channel), UNIT_AMPERE);
     if (std::fabs(v) > 5) return Plain(v, 4, UNIT_AMPERE);
     if (std::fabs(v) > 0.3) return Plain(v, 5, UNIT_AMPERE);
     return Milli(v, 3, UNIT_AMPERE);
@@ -70,7 +70,7 @@ Shown Power(double v, int unit) {
 }
 
 Shown Frequency(double v, int flukeDigits) {
-    if (model == MODEL_F6100) return Plain(v, flukeDigits, UNIT_HERTZ);
+    if (FormatModelOf(model).rangeDigits) return Plain(v, flukeDigits, UNIT_HERTZ);
     return Plain(v, v > 500 ? 2 : 3, UNIT_HERTZ);
 }
 
@@ -167,12 +167,12 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             shown = Power(v, UNIT_WATT);
             break;
         case FORMAT_VOLTAGE_PHASE:
-            shown = Plain(v, model == MODEL_F6100 ? 3 : 2, UNIT_DEGREE);
+            shown = Plain(v, FormatModelOf(model).phaseDecimals, UNIT_DEGREE);
             break;
         case FORMAT_CURRENT_PHASE: {
             const int phaseUnit = GetPhaseUnit();
             if (phaseUnit == UNIT_DEGREE) {
-                shown = Plain(v, model == MODEL_F6100 ? 3 : 2, UNIT_DEGREE);
+                shown = Plain(v, FormatModelOf(model).phaseDecimals, UNIT_DEGREE);
             } else {
                 // v is the current's phase minus the voltage's; on a 0..360 scale it can lie a turn
                 // away from the angle that says lagging or leading.
@@ -227,7 +227,7 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             shown = Plain(v, 2, UNIT_DEGREE);
             break;
         case FORMAT_DIP_TIME3:
-            shown = Plain(v, model == MODEL_F6100 ? 6 : 4, UNIT_SECOND);
+            shown = Plain(v, FormatModelOf(model).dipTime3Decimals, UNIT_SECOND);
             break;
         default:
             return;

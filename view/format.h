@@ -5,6 +5,33 @@
 // is always a point, whatever the system locale.
 #include <string>
 
+#include "map/models.h"
+
+// How each model's numbers are shown, one row per model (indexed by MapModel).
+struct FormatModelRow {
+    int model;
+    // Amplitudes with the decimals of the instrument's output range (GetFlukeRange) and frequencies
+    // with the digits the field asks for; no milli prefix, so no question about one.
+    bool rangeDigits;
+    int phaseDecimals;
+    int dipTime3Decimals;
+};
+inline constexpr FormatModelRow FORMAT_MODEL_ROWS[MAP_MODELS] = {
+    {MODEL_NONE, false, 2, 4},
+    {MODEL_Q417, false, 2, 4},
+    {MODEL_F6003, false, 2, 4},
+    {MODEL_F6100, true, 3, 6},
+};
+constexpr const FormatModelRow& FormatModelOf(int m) {
+    return (m >= 0 && m < MAP_MODELS) ? FORMAT_MODEL_ROWS[m] : FORMAT_MODEL_ROWS[MODEL_NONE];
+}
+constexpr bool FormatModelRowsInModelOrder() {
+    for (int m = 0; m < MAP_MODELS; ++m)
+        if (FORMAT_MODEL_ROWS[m].model != m) return false;
+    return true;
+}
+static_assert(FormatModelRowsInModelOrder(), "FORMAT_MODEL_ROWS is indexed by MapModel");
+
 // Unit ids; the phase and power preferences of the map store 2/3 and 4/5/6, so the values are fixed.
 enum FormatUnit : int {
     UNIT_NONE = 0,

@@ -17,28 +17,32 @@
 
 namespace {
 
-constexpr int kNone = 0;  // no kind: the sheet has no such field
-constexpr int kPhases = 3;
+RefreshWatch refreshWatch = nullptr;
+
+constexpr int kNoField = 0;  // no FormatKind: the sheet has no such field
 
 // How each sheet shows its fields; the variables behind them are MAP_TAB_BLOCKS'.
 struct SheetKinds {
-    int voltage, current;  // amplitude of a voltage channel, of a current channel
-    int frequency2;        // second frequency field
-    int phasePower, totalPower;
-    int upperLamp, lowerLamp;  // state lamps beside the editor buttons
+    int voltage, current;  // FormatKind of the amplitude of a voltage channel, of a current channel
+    int frequency2;        // FormatKind of the second frequency field
+    RefreshKind phasePower, totalPower;
+    RefreshKind upperLamp, lowerLamp;  // state lamps beside the editor buttons
 };
 
 inline constexpr SheetKinds SHEET_KINDS[MAP_TABS] = {
-    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNone, REFRESH_DC_POWER, REFRESH_DC_TOTAL, kNone, kNone},
-    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNone, REFRESH_AC_POWER, REFRESH_AC_TOTAL, kNone, kNone},
-    {FORMAT_VOLTAGE, FORMAT_CURRENT, FORMAT_MOD_FREQUENCY, REFRESH_HARMONIC_POWER, REFRESH_HARMONIC_TOTAL,
-     REFRESH_HARMONIC_LAMP, REFRESH_MOD_LAMP},
-    {FORMAT_VOLTAGE, FORMAT_CURRENT, FORMAT_FREQUENCY, REFRESH_INTER_POWER, REFRESH_INTER_TOTAL,
-     REFRESH_INTER_LAMP, kNone},
-    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNone, REFRESH_DIP_POWER, REFRESH_DIP_TOTAL, REFRESH_DIP_LAMP, kNone},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNoField, RefreshKind::DcPower, RefreshKind::DcTotal, RefreshKind::None,
+     RefreshKind::None},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNoField, RefreshKind::AcPower, RefreshKind::AcTotal, RefreshKind::None,
+     RefreshKind::None},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, FORMAT_MOD_FREQUENCY, RefreshKind::HarmonicPower,
+     RefreshKind::HarmonicTotal, RefreshKind::HarmonicLamp, RefreshKind::ModLamp},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, FORMAT_FREQUENCY, RefreshKind::InterPower, RefreshKind::InterTotal,
+     RefreshKind::InterLamp, RefreshKind::None},
+    {FORMAT_VOLTAGE, FORMAT_CURRENT, kNoField, RefreshKind::DipPower, RefreshKind::DipTotal,
+     RefreshKind::DipLamp, RefreshKind::None},
     // The flicker sheet shows each channel's upper amplitude, and its fluctuation as changes per minute.
-    {FORMAT_FLICKER_PEAK_VOLTAGE, FORMAT_FLICKER_PEAK_CURRENT, FORMAT_FLICKER_RATE, REFRESH_FLICKER_POWER,
-     REFRESH_FLICKER_TOTAL, REFRESH_FLICKER_LAMP, kNone},
+    {FORMAT_FLICKER_PEAK_VOLTAGE, FORMAT_FLICKER_PEAK_CURRENT, FORMAT_FLICKER_RATE, RefreshKind::FlickerPower,
+     RefreshKind::FlickerTotal, RefreshKind::FlickerLamp, RefreshKind::None},
 };
 
 bool isOn(int id, int channel) {
@@ -56,26 +60,26 @@ bool anyHarmonicAboveFundamental(int channel) {
 }
 
 // The state of a computed lamp, or -1 when `kind` is no such lamp.
-int lampState(int variable, int channel, int kind) {
+int lampState(int variable, int channel, RefreshKind kind) {
     switch (kind) {
-        case REFRESH_CHANNEL_LAMP:
+        case RefreshKind::ChannelLamp:
             // The output lamp of the main panel is a lamp of the output itself.
             return isOn(VAR_OUTPUT, 0) && (variable == VAR_OUTPUT || isOn(variable, channel)) ? LAMP_GREEN
                                                                                               : LAMP_OFF;
-        case REFRESH_DIP_LAMP: {
+        case RefreshKind::DipLamp: {
             double level = MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE2, channel);
-            if (model != MODEL_F6100)
+            if (MAP_ModelRow(model).dipLevelAbsolute)
                 level = MAP_ConvertChange(MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE, channel), level, 0);
             return lamp(level != 100.0);
         }
-        case REFRESH_INTER_LAMP:
+        case RefreshKind::InterLamp:
             return lamp(MAP_GetDouble(MAP_DEVICE, VAR_INTER_AMPLITUDE2, channel) > 0);
-        case REFRESH_HARMONIC_LAMP:
+        case RefreshKind::HarmonicLamp:
             return lamp(anyHarmonicAboveFundamental(channel));
-        case REFRESH_MOD_LAMP:
+        case RefreshKind::ModLamp:
             return lamp(MAP_GetDouble(MAP_DEVICE, VAR_MOD_DEPTH, channel) > 0 &&
-                        (isOn(VAR_MOD_SHAPE, channel) || model == MODEL_F6100));
-        case REFRESH_FLICKER_LAMP:
+                        (isOn(VAR_MOD_SHAPE, channel) || MAP_ModelRow(model).modShapeZeroSquare));
+        case RefreshKind::FlickerLamp:
             return lamp(MAP_GetDouble(MAP_DEVICE, VAR_MOD_DEPTH, channel) > 0);
         default:
             return -1;
@@ -83,7 +87,7 @@ int lampState(int variable, int channel, int kind) {
 }
 
 // The sheet whose power `kind` is, with *total set for a total; -1 when `kind` is no power.
-int powerTab(int kind, bool* total) {
+int powerTab(RefreshKind kind, bool* total) {
     for (int tab = 0; tab < MAP_TABS; ++tab) {
         if (SHEET_KINDS[tab].phasePower == kind || SHEET_KINDS[tab].totalPower == kind) {
             *total = SHEET_KINDS[tab].totalPower == kind;
@@ -101,30 +105,35 @@ void showText(int panel, int control, int unitControl, int kind, const void* val
     SetUnit(panel, unitControl, prefix, unit);
 }
 
+bool shown(int panel, int control) {
+    int visible = 0;
+    return GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible) >= 0 && visible != 0;
+}
+
 void refreshSheet(int tab) {
     const int panel = SheetHandle(tab);
     const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
     const SheetKinds& kinds = SHEET_KINDS[tab];
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
-        const bool voltage = ch < kPhases;
+        const bool voltage = ch < MAP_PHASES;
         MAP_RefreshControl(block.amplitude, ch, voltage ? kinds.voltage : kinds.current, panel, row.amplitude,
                            row.amplitudeUnit);
         if (block.phase != MAP_NO_VARIABLE)
             MAP_RefreshControl(block.phase, ch, voltage ? FORMAT_VOLTAGE_PHASE : FORMAT_CURRENT_PHASE, panel,
                                row.phase, row.phaseUnit);
-        MAP_RefreshControl(block.on, ch, REFRESH_CHECK_BOX, panel, row.check, -1);
-        MAP_RefreshControl(block.on, ch, REFRESH_CHANNEL_LAMP, panel, row.led, -1);
-        if (kinds.upperLamp != kNone)
+        MAP_RefreshControl(block.on, ch, RefreshKind::CheckBox, panel, row.check, -1);
+        MAP_RefreshControl(block.on, ch, RefreshKind::ChannelLamp, panel, row.led, -1);
+        if (kinds.upperLamp != RefreshKind::None)
             MAP_RefreshControl(MAP_NO_VARIABLE, ch, kinds.upperLamp, panel, row.upperLed, -1);
-        if (kinds.lowerLamp != kNone)
+        if (kinds.lowerLamp != RefreshKind::None)
             MAP_RefreshControl(MAP_NO_VARIABLE, ch, kinds.lowerLamp, panel, row.lowerLed, -1);
     }
     if (block.frequency != MAP_NO_VARIABLE)
         MAP_RefreshControl(block.frequency, 0, FORMAT_FREQUENCY, panel, PWR_STR_FREQ, PWR_LBL_UNIT_F);
     if (block.frequency2 != MAP_NO_VARIABLE)
         MAP_RefreshControl(block.frequency2, 0, kinds.frequency2, panel, PWR_STR_FREQ2, PWR_LBL_UNIT_F2);
-    for (int phase = 0; phase < kPhases; ++phase)
+    for (int phase = 0; phase < MAP_PHASES; ++phase)
         MAP_RefreshControl(MAP_NO_VARIABLE, phase, kinds.phasePower, panel, PWR_PHASE_CTRLS[phase].power,
                            PWR_PHASE_CTRLS[phase].powerUnit);
     MAP_RefreshControl(MAP_NO_VARIABLE, 0, kinds.totalPower, panel, PWR_STR_POWER, PWR_LBL_UNIT_P);
@@ -136,11 +145,10 @@ void refreshSheet(int tab) {
 
 }  // namespace
 
-void MAP_RefreshControl(int variable, int channel, int kind, int panel, int control, int unitControl) {
-    int visible = 0;
-    if (GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible) < 0 || visible == 0) return;
-
-    if (kind == REFRESH_CHECK_BOX) {
+void MAP_RefreshControl(int variable, int channel, RefreshKind kind, int panel, int control,
+                        int unitControl) {
+    if (!shown(panel, control)) return;
+    if (kind == RefreshKind::CheckBox) {
         SetCtrlVal(panel, control, isOn(variable, channel) ? 1 : 0);
         return;
     }
@@ -156,8 +164,11 @@ void MAP_RefreshControl(int variable, int channel, int kind, int panel, int cont
         const int unit = dc ? UNIT_WATT : GetPowerUnit();
         const double power = total ? SheetTotalPower(tab, unit) : SheetPhasePower(tab, channel, unit);
         showText(panel, control, unitControl, dc ? FORMAT_DC_POWER : FORMAT_POWER, &power, channel);
-        return;
     }
+}
+
+void MAP_RefreshControl(int variable, int channel, int kind, int panel, int control, int unitControl) {
+    if (!shown(panel, control)) return;
     if (kind == FORMAT_COUNT) {
         int count = 0;
         MAP_GetVariable(MAP_DEVICE, variable, channel, &count);
@@ -166,18 +177,26 @@ void MAP_RefreshControl(int variable, int channel, int kind, int panel, int cont
     }
     double value = MAP_GetDouble(MAP_DEVICE, variable, channel);
     // A power factor is that of the current against its own phase's voltage.
-    if (kind == FORMAT_CURRENT_PHASE && channel >= kPhases && GetPhaseUnit() == UNIT_COS)
-        value -= MAP_GetDouble(MAP_DEVICE, variable, channel - kPhases);
+    if (kind == FORMAT_CURRENT_PHASE && channel >= MAP_PHASES && GetPhaseUnit() == UNIT_COS)
+        value -= MAP_GetDouble(MAP_DEVICE, variable, channel - MAP_PHASES);
     showText(panel, control, unitControl, kind, &value, channel);
 }
 
+RefreshWatch SetRefreshWatch(RefreshWatch watch) {
+    const RefreshWatch before = refreshWatch;
+    refreshWatch = watch;
+    return before;
+}
+
 void MAP_Refresh(int all) {
+    if (refreshWatch) refreshWatch(all);
     int activePanel = -1;
     EasyTab_GetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, &activePanel);
     const int focus = GetActiveCtrl(activePanel);
 
     // The output lamp belongs to no channel: an absent phase 1 must not keep it dark.
-    MAP_RefreshControl(VAR_OUTPUT, LAMP_NO_CHANNEL, REFRESH_CHANNEL_LAMP, mainHandle, MAIN_LED_OUTPUT, -1);
+    MAP_RefreshControl(VAR_OUTPUT, LAMP_NO_CHANNEL, RefreshKind::ChannelLamp, mainHandle, MAIN_LED_OUTPUT,
+                       -1);
     for (int tab = 0; tab < MAP_TABS; ++tab)
         if (all != 0 || SheetHandle(tab) == activePanel) refreshSheet(tab);
 

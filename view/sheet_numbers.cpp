@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFullTurn = 360.0;
-constexpr int kPhases = 3;
 
 bool isOn(int id, int channel) {
     return MAP_GetDouble(MAP_DEVICE, id, channel) != 0;
@@ -27,20 +26,20 @@ PhaseAmplitudes phaseAmplitudes(const MapTabBlock& block, int phase) {
     PhaseAmplitudes a;
     if (enabledUnits[phase] == 0) return a;
     if (isOn(block.on, phase)) a.voltage = MAP_GetDouble(MAP_DEVICE, block.amplitude, phase);
-    if (isOn(block.on, phase + kPhases))
-        a.current = MAP_GetDouble(MAP_DEVICE, block.amplitude, phase + kPhases);
+    if (isOn(block.on, phase + MAP_PHASES))
+        a.current = MAP_GetDouble(MAP_DEVICE, block.amplitude, phase + MAP_PHASES);
     return a;
 }
 
 }  // namespace
 
 double SheetPhasePower(int tab, int phase, int powerUnit) {
-    if (!MapIsTab(tab) || phase < 0 || phase >= kPhases) return 0;
+    if (!MapIsTab(tab) || phase < 0 || phase >= MAP_PHASES) return 0;
     const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
     const PhaseAmplitudes a = phaseAmplitudes(block, phase);
     const double apparent = a.voltage * a.current;
     if (block.phase == MAP_NO_VARIABLE) return apparent;  // DC keeps its sign
-    const double difference = MAP_GetDouble(MAP_DEVICE, block.phase, phase + kPhases) -
+    const double difference = MAP_GetDouble(MAP_DEVICE, block.phase, phase + MAP_PHASES) -
                               MAP_GetDouble(MAP_DEVICE, block.phase, phase);
     const double angle = kTwoPi * difference / kFullTurn;
     switch (powerUnit) {
@@ -57,7 +56,7 @@ double SheetTotalPower(int tab, int powerUnit) {
     if (!MapIsTab(tab)) return 0;
     const bool dc = MAP_TAB_BLOCKS[tab].phase == MAP_NO_VARIABLE;
     double total = 0;
-    for (int phase = 0; phase < kPhases; ++phase) {
+    for (int phase = 0; phase < MAP_PHASES; ++phase) {
         const double power = SheetPhasePower(tab, phase, powerUnit);
         total += dc ? std::fabs(power) : power;
     }

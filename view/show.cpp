@@ -12,10 +12,9 @@
 namespace {
 
 constexpr int kNoUnit = -1;
-constexpr int kPhases = 3;
 
 // When a row applies: some fields depend on the active sheet or on the connected model.
-enum class When { Always, FlickerSheet, HarmonicSheet, NotHarmonicSheet, Fluke6100, OtherModel };
+enum class When { Always, FlickerSheet, HarmonicSheet, NotHarmonicSheet, RepeatCount, RepeatChoice };
 
 enum class ShowAs {
     Text,   // formatted with the row's kinds, unit in its label
@@ -43,8 +42,8 @@ constexpr ShowRow SHOW_ROWS[] = {
     {VAR_DIP_TIME3, When::Always, &editrampHandle, EDITRAMP_STR_TIME3, EDITRAMP_LBL_UNIT_T3, ShowAs::Text, FORMAT_DIP_TIME3, FORMAT_DIP_TIME3},
     {VAR_DIP_TIME4, When::Always, &editrampHandle, EDITRAMP_STR_TIME4, EDITRAMP_LBL_UNIT_T4, ShowAs::Text, FORMAT_TIME, FORMAT_TIME},
     {VAR_DIP_TIME5, When::Always, &editrampHandle, EDITRAMP_STR_TIME5, EDITRAMP_LBL_UNIT_T5, ShowAs::Text, FORMAT_TIME, FORMAT_TIME},
-    {VAR_DIP_REPEAT, When::Fluke6100, &editrampHandle, EDITRAMP_STR_REPETITIONS, kNoUnit, ShowAs::Text, FORMAT_COUNT, FORMAT_COUNT},
-    {VAR_DIP_REPEAT, When::OtherModel, &editrampHandle, EDITRAMP_RING_REPEAT, kNoUnit, ShowAs::Ring, 0, 0},
+    {VAR_DIP_REPEAT, When::RepeatCount, &editrampHandle, EDITRAMP_STR_REPETITIONS, kNoUnit, ShowAs::Text, FORMAT_COUNT, FORMAT_COUNT},
+    {VAR_DIP_REPEAT, When::RepeatChoice, &editrampHandle, EDITRAMP_RING_REPEAT, kNoUnit, ShowAs::Ring, 0, 0},
     {VAR_DIP_SYNC, When::Always, &editrampHandle, EDITRAMP_RING_SYNC, kNoUnit, ShowAs::Ring, 0, 0},
     {VAR_DIP_INPUT, When::Always, &editrampHandle, EDITRAMP_RING_INPUT, kNoUnit, ShowAs::Ring, 0, 0},
     {VAR_DIP_ANGLE, When::Always, &editrampHandle, EDITRAMP_STR_ANGLE, EDITRAMP_LBL_UNIT_ANGLE, ShowAs::Text, FORMAT_START_ANGLE, FORMAT_START_ANGLE},
@@ -66,10 +65,10 @@ bool applies(When when) {
             return activeTab == TAB_HARMONIC;
         case When::NotHarmonicSheet:
             return activeTab != TAB_HARMONIC;
-        case When::Fluke6100:
-            return model == MODEL_F6100;
-        case When::OtherModel:
-            return model != MODEL_F6100;
+        case When::RepeatCount:
+            return MAP_ModelRow(model).dipRepeatCount;
+        case When::RepeatChoice:
+            return !MAP_ModelRow(model).dipRepeatCount;
         default:
             return true;
     }
@@ -83,6 +82,12 @@ const ShowRow* rowOf(int variable) {
 
 }  // namespace
 
+bool ViewEditorShows(int variable) {
+    for (const ShowRow& row : SHOW_ROWS)
+        if (row.variable == variable) return true;
+    return false;
+}
+
 void MAP_Show(int selector, int variable, int channel) {
     const ShowRow* row = rowOf(variable);
     if (row == nullptr) return;
@@ -93,7 +98,7 @@ void MAP_Show(int selector, int variable, int channel) {
         SetCtrlVal(panel, row->control, value);
         return;
     }
-    const int kind = channel < kPhases ? row->voltageKind : row->currentKind;
+    const int kind = channel < MAP_PHASES ? row->voltageKind : row->currentKind;
     std::string text;
     int unit = 0, prefix = 0;
     if (kind == FORMAT_COUNT) {

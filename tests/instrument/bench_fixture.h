@@ -118,4 +118,26 @@ private:
     MessageSink oldSink_ = nullptr;
 };
 
+// Every simulated calibrator with the model the program takes it for. The tests instantiated over
+// this list run once per model, so a new model row is tested as soon as its simulator is listed.
+struct SimModel {
+    const char* name;  // orvanta-sim's --model
+    int model;         // MapModel
+};
+inline constexpr SimModel kSimModels[] = {
+    {"Q417", MODEL_Q417},
+    {"F6003", MODEL_F6003},
+    {"F6100", MODEL_F6100},
+    {"F6105", MODEL_F6100},
+};
+inline std::string SimModelName(const ::testing::TestParamInfo<SimModel>& info) {
+    return info.param.name;
+}
+
+// A Bench whose test runs once for every simulated calibrator.
+class EveryModel : public Bench, public ::testing::WithParamInterface<SimModel> {
+protected:
+    const char* simModel() const { return GetParam().name; }
+};
+
 }  // namespace insttest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "instrument/models.h"
 
 namespace {
 
@@ -216,6 +217,30 @@ TEST_F(Connection, IdentificationDecidesTheModel) {
         if (c.result) expectNoErrors();
     }
 }
+
+// Every model the program identifies has a simulated calibrator that the tests over every model
+// drive, and each simulator is taken for its own model.
+TEST(ModelRows, EveryIdentifiedModelHasASimulatedCalibrator) {
+    for (const InstrumentModelRow& row : INSTRUMENT_MODEL_ROWS) {
+        if (!row.tokens[0]) continue;
+        bool simulated = false;
+        for (const insttest::SimModel& s : insttest::kSimModels)
+            simulated = simulated || s.model == row.model;
+        EXPECT_TRUE(simulated) << row.commandFile;
+    }
+}
+
+using ConnectionOnEveryModel = insttest::EveryModel;
+
+TEST_P(ConnectionOnEveryModel, TheSimulatorIsTakenForItsModel) {
+    connect(simModel());
+    EXPECT_EQ(model, GetParam().model);
+    EXPECT_EQ(harmonic_count, MAP_ModelRow(model).harmonicCount);
+    expectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ConnectionOnEveryModel, ::testing::ValuesIn(insttest::kSimModels),
+                         insttest::SimModelName);
 
 TEST_F(Connection, OpenFailuresAreReported) {
     struct Case {

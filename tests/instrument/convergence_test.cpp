@@ -12,23 +12,23 @@ using insttest::Bench;
 using Log = std::vector<std::string>;
 
 class Convergence : public Bench {};
+using ConvergenceOnEveryModel = insttest::EveryModel;
 
 // Connecting without taking either side's settings while the instrument's outputs are live and the
 // map says off: the activation that follows the connection switches them off all the same.
-TEST_F(Convergence, ActivationSwitchesLiveOutputsOffWhateverTheMapBelieved) {
-    for (const char* m : {"Q417", "F6100"}) {
-        SCOPED_TRACE(m);
-        reset();
-        place(m).execute("OUTP:STAT ON");
-        ASSERT_EQ(instrument().number("output"), 1.0);
-        ASSERT_EQ(device.output, 0);
-        open(SYNC_NONE);
-        EXPECT_EQ(instrument().number("output"), 0.0);
-        EXPECT_EQ(device.output, 0);
-        EXPECT_EQ(user.output, 0);
-        expectNoErrors();
-    }
+TEST_P(ConvergenceOnEveryModel, ActivationSwitchesLiveOutputsOffWhateverTheMapBelieved) {
+    place(simModel()).execute("OUTP:STAT ON");
+    ASSERT_EQ(instrument().number("output"), 1.0);
+    ASSERT_EQ(device.output, 0);
+    open(SYNC_NONE);
+    EXPECT_EQ(instrument().number("output"), 0.0);
+    EXPECT_EQ(device.output, 0);
+    EXPECT_EQ(user.output, 0);
+    expectNoErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ConvergenceOnEveryModel, ::testing::ValuesIn(insttest::kSimModels),
+                         insttest::SimModelName);
 
 // One edit meets a disturbance in its first cycle (or needs none); once the disturbance is gone, one
 // clean cycle leaves `device` holding what the instrument holds and `user` agreeing with it, and

@@ -15,6 +15,7 @@ using insttest::Bench;
 using Log = std::vector<std::string>;
 
 class Cycle : public Bench {};
+using CycleOnEveryModel = insttest::EveryModel;
 
 TEST_F(Cycle, OfflineAnEditChangesBothCopiesAndSendsNothing) {
     place("Q417");
@@ -24,33 +25,31 @@ TEST_F(Cycle, OfflineAnEditChangesBothCopiesAndSendsNothing) {
     EXPECT_TRUE(traffic().empty());
 }
 
-TEST_F(Cycle, OutputSwitchWaitsForTheInstrument) {
-    const std::filesystem::path logPath = std::filesystem::temp_directory_path() / "orvanta_instr_output.log";
+TEST_P(CycleOnEveryModel, OutputSwitchWaitsForTheInstrument) {
+    // One file per model: CTest runs the models side by side in separate processes.
+    const std::filesystem::path logPath =
+        std::filesystem::temp_directory_path() / ("orvanta_instr_output_" + std::string(simModel()) + ".log");
     std::filesystem::remove(logPath);
-    for (const char* m : {"Q417", "F6100"}) {
-        SCOPED_TRACE(m);
-        reset();
-        connect(m);
-        ASSERT_EQ(DD_log(logPath.string().c_str()), 0);
-        // The switch takes longer than the usual 1 s time-out; the confirming query must wait for it.
-        instrument().injectFault(sim::Fault::delay(1500));
-        setUser(VAR_OUTPUT, 0, 1);
-        insttest::pauses = 0;
-        MAP_UpdateDevice();
-        DD_log(nullptr);
-        EXPECT_EQ(traffic(), (Log{"OUTP:STAT ON", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}));
-        EXPECT_EQ(insttest::pauses, 10);
-        EXPECT_EQ(deviceInt(VAR_OUTPUT, 0), 1);
-        EXPECT_EQ(MAP_Compare(VAR_OUTPUT, 0), 1);
-        std::stringstream log;
-        log << std::ifstream(logPath).rdbuf();
-        EXPECT_EQ(log.str().find("time-out"), std::string::npos) << log.str();
-        // Afterwards the time-out is the usual one again.
-        instrument().injectFault(sim::Fault::delay(1500));
-        char answer[100];
-        EXPECT_NE(DD_get(instrumentHandle, CMD_OUTPUT, answer, sizeof answer), 0);
-        std::filesystem::remove(logPath);
-    }
+    connect(simModel());
+    ASSERT_EQ(DD_log(logPath.string().c_str()), 0);
+    // The switch takes longer than the usual 1 s time-out; the confirming query must wait for it.
+    instrument().injectFault(sim::Fault::delay(1500));
+    setUser(VAR_OUTPUT, 0, 1);
+    insttest::pauses = 0;
+    MAP_UpdateDevice();
+    DD_log(nullptr);
+    EXPECT_EQ(traffic(), (Log{"OUTP:STAT ON", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}));
+    EXPECT_EQ(insttest::pauses, 10);
+    EXPECT_EQ(deviceInt(VAR_OUTPUT, 0), 1);
+    EXPECT_EQ(MAP_Compare(VAR_OUTPUT, 0), 1);
+    std::stringstream log;
+    log << std::ifstream(logPath).rdbuf();
+    EXPECT_EQ(log.str().find("time-out"), std::string::npos) << log.str();
+    // Afterwards the time-out is the usual one again.
+    instrument().injectFault(sim::Fault::delay(1500));
+    char answer[100];
+    EXPECT_NE(DD_get(instrumentHandle, CMD_OUTPUT, answer, sizeof answer), 0);
+    std::filesystem::remove(logPath);
 }
 
 TEST_F(Cycle, ActivateOutsideF6100WritesTheSheetsAmplitude) {
@@ -126,7 +125,7 @@ TEST_F(Cycle, UniteResendsTheSingleValuedSettings) {
 
 // After a cycle that met a fault the map still tells what the instrument holds, and the next clean
 // cycle brings every variable back into agreement.
-TEST_F(Cycle, FaultsAreRepairedByTheNextCleanCycle) {
+TEST_P(CycleOnEveryModel, FaultsAreRepairedByTheNextCleanCycle) {
     struct Case {
         const char* name;
         sim::Fault fault;
@@ -139,28 +138,26 @@ TEST_F(Cycle, FaultsAreRepairedByTheNextCleanCycle) {
         {"disconnect", sim::Fault::disconnectAfter(3)},
     };
     for (const Case& c : cases) {
-        for (const char* m : {"Q417", "F6100"}) {
-            SCOPED_TRACE(std::string(c.name) + " " + m);
-            reset();
-            connect(m);
-            DD_timeout(2);  // the faults cost a time-out each; keep it short
-            for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
-            setUser(VAR_AC_FREQUENCY, 0, 55.0);
-            instrument().injectFault(c.fault);
-            MAP_UpdateDevice();
-            instrument().clearFaults();
-            // A dead line needs a new connection, which takes `device` as the operator's copy.
-            const bool reconnected = instrument().disconnected();
-            if (reconnected) {
-                instrument().reconnect();
-                ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
-            }
-            MAP_UpdateDevice();
-            EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
-            if (!reconnected) {
-                EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);
-                EXPECT_EQ(deviceDouble(VAR_AC_FREQUENCY, 0), 55.0);
-            }
+        SCOPED_TRACE(c.name);
+        reset();
+        connect(simModel());
+        DD_timeout(2);  // the faults cost a time-out each; keep it short
+        for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
+        setUser(VAR_AC_FREQUENCY, 0, 55.0);
+        instrument().injectFault(c.fault);
+        MAP_UpdateDevice();
+        instrument().clearFaults();
+        // A dead line needs a new connection, which takes `device` as the operator's copy.
+        const bool reconnected = instrument().disconnected();
+        if (reconnected) {
+            instrument().reconnect();
+            ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+        }
+        MAP_UpdateDevice();
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        if (!reconnected) {
+            EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);
+            EXPECT_EQ(deviceDouble(VAR_AC_FREQUENCY, 0), 55.0);
         }
     }
 }
@@ -303,40 +300,41 @@ TEST_F(Cycle, ConnectingWithTheProgramsSettingsKeepsTheDisplayUnits) {
     EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
 }
 
-TEST_F(Cycle, EveryEditedVariableAgreesAfterOneCycle) {
-    for (const char* m : {"Q417", "F6003", "F6100"}) {
-        SCOPED_TRACE(m);
-        reset();
-        connect(m, SYNC_RESET);
-        for (int id = MAP_FIRST_ID; id < VAR_OUTPUT; ++id) {
-            for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch) {
-                if (MAP_GetCommand(id, ch, nullptr) < 0 || id == VAR_HARMONIC_PHASE) continue;
-                // A 6100/6105 has no DC output, and U1 is its phase reference.
-                const bool phase = id == VAR_AC_PHASE || id == VAR_DIP_PHASE || id == VAR_HARM_PHASE ||
-                                   id == VAR_INTER_PHASE;
-                if (model == MODEL_F6100 && (id == VAR_DC_ON || id == VAR_DC_AMPLITUDE || (phase && ch == 0)))
-                    continue;
-                if (MAP_IsIntVariable(id)) {
-                    int v = 0;
-                    MAP_GetVariable(MAP_USER, id, ch, &v);
-                    setUser(id, ch, v == 0 ? 1 : 0);
-                } else if (id >= VAR_HARMONIC && id < VAR_HARMONIC_PHASE) {
-                    setUser(id, ch, shortValue(1 + (id % 10) * 0.1));
-                } else {
-                    double v = 0;
-                    MAP_GetVariable(MAP_USER, id, ch, &v);
-                    setUser(id, ch, shortValue(v * 0.75 + 0.5 + ch * 0.25));
-                }
+TEST_P(CycleOnEveryModel, EveryEditedVariableAgreesAfterOneCycle) {
+    connect(simModel(), SYNC_RESET);
+    for (int id = MAP_FIRST_ID; id < VAR_OUTPUT; ++id) {
+        for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch) {
+            if (MAP_GetCommand(id, ch, nullptr) < 0 || id == VAR_HARMONIC_PHASE) continue;
+            // A model may have no DC output, and U1 may be its phase reference.
+            const bool phase =
+                id == VAR_AC_PHASE || id == VAR_DIP_PHASE || id == VAR_HARM_PHASE || id == VAR_INTER_PHASE;
+            const MapModelRow& row = MAP_ModelRow(model);
+            if ((!row.dcSheet && (id == VAR_DC_ON || id == VAR_DC_AMPLITUDE)) ||
+                (row.u1PhaseFixed && phase && ch == 0))
+                continue;
+            if (MAP_IsIntVariable(id)) {
+                int v = 0;
+                MAP_GetVariable(MAP_USER, id, ch, &v);
+                setUser(id, ch, v == 0 ? 1 : 0);
+            } else if (id >= VAR_HARMONIC && id < VAR_HARMONIC_PHASE) {
+                setUser(id, ch, shortValue(1 + (id % 10) * 0.1));
+            } else {
+                double v = 0;
+                MAP_GetVariable(MAP_USER, id, ch, &v);
+                setUser(id, ch, shortValue(v * 0.75 + 0.5 + ch * 0.25));
             }
         }
-        ASSERT_GT(differences().size(), 500u);
-        MAP_UpdateDevice();
-        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
-        expectNoErrors();
-        instrument().clearLog();
-        MAP_UpdateDevice();
-        EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
     }
+    ASSERT_GT(differences().size(), 500u);
+    MAP_UpdateDevice();
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    expectNoErrors();
+    instrument().clearLog();
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, CycleOnEveryModel, ::testing::ValuesIn(insttest::kSimModels),
+                         insttest::SimModelName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "instrument/commands.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(Write, TypeTextsOutsideF6100) {
             setUser(c.id, c.ch, c.value);
         else
             setUser(c.id, c.ch, static_cast<double>(c.value));
-        EXPECT_EQ(MAP_WriteDevice(c.id, c.ch), 1) << c.text;
+        EXPECT_EQ(MAP_WriteDevice(c.id, c.ch), WriteOutcome::Sent) << c.text;
         EXPECT_EQ(traffic(), Log{c.text});
     }
     expectNoErrors();
@@ -137,7 +138,7 @@ TEST_F(Write, F6100SendsCombinedTextsToEveryFittedUnit) {
             setUser(c.id, 0, static_cast<int>(c.value));
         else
             setUser(c.id, 0, c.value);
-        EXPECT_EQ(MAP_WriteDevice(c.id, 0), 1) << c.traffic.front();
+        EXPECT_EQ(MAP_WriteDevice(c.id, 0), WriteOutcome::Sent) << c.traffic.front();
         EXPECT_EQ(traffic(), c.traffic);
     }
     // Single texts that carry a second value.
@@ -154,14 +155,14 @@ TEST_F(Write, F6100SendsCombinedTextsToEveryFittedUnit) {
     for (const Single& s : singles) {
         instrument().clearLog();
         setUser(s.id, s.ch, s.value);
-        EXPECT_EQ(MAP_WriteDevice(s.id, s.ch), 1) << s.text;
+        EXPECT_EQ(MAP_WriteDevice(s.id, s.ch), WriteOutcome::Sent) << s.text;
         EXPECT_EQ(traffic(), Log{s.text});
     }
     expectNoErrors();
     // Nothing goes to the absent unit of phase 2.
     instrument().clearLog();
-    EXPECT_EQ(MAP_WriteDevice(VAR_MOD_DEPTH, 1), 0);
-    EXPECT_EQ(MAP_WriteDevice(VAR_DIP_ANGLE, 4), 0);
+    EXPECT_EQ(MAP_WriteDevice(VAR_MOD_DEPTH, 1), WriteOutcome::NotSent);
+    EXPECT_EQ(MAP_WriteDevice(VAR_DIP_ANGLE, 4), WriteOutcome::NotSent);
     EXPECT_TRUE(traffic().empty());
 }
 
@@ -220,7 +221,7 @@ TEST_F(Write, F6100HarmonicZeroedOnlyWhenTheInstrumentTookIt) {
     ASSERT_EQ(deviceDouble(second, 0), 4.0);
     instrument().injectFault(sim::Fault::disconnectAfter(0));
     setUser(second, 0, 0.0);
-    EXPECT_EQ(MAP_WriteDevice(second, 0), 0);
+    EXPECT_EQ(MAP_WriteDevice(second, 0), WriteOutcome::Failed);
     EXPECT_EQ(deviceDouble(second, 0), 4.0);
     EXPECT_EQ(deviceDouble(VAR_HARMONIC_PHASE + 1, 0), 10.0);
 }
@@ -279,7 +280,7 @@ TEST_F(Write, HarmonicPhasesOutsideF6100) {
     setUser(VAR_HARMONIC + 4, 5, 2.5);
     MAP_UpdateDevice();
     EXPECT_EQ(traffic(), (Log{"PHAR:CURR3:HARM5 2.5", "PHAR:CURR3:HARM5?", "OUTP:STAT?"}));
-    EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC, 0), 0);  // the fundamental
+    EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC, 0), WriteOutcome::NotSent);  // the fundamental
 }
 
 // A number however small goes out as plain decimal text on every model. The simulator refuses a
@@ -299,9 +300,27 @@ TEST_F(Write, TinyNumbersGoOutWithoutAnExponent) {
         reset();
         connect(c.model);
         setUser(VAR_HARMONIC_PHASE + 1, 0, 1e-70);
-        EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC_PHASE + 1, 0), 1);
+        EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC_PHASE + 1, 0), WriteOutcome::Sent);
         EXPECT_EQ(traffic(), Log{c.text});
     }
+}
+
+// The outcome tells a write that some units took from one that went nowhere, and one held back.
+TEST_F(Write, TheOutcomeTellsAPartialWriteAndAHeldOne) {
+    connect("F6100");
+    refuseCommand("DD_F6100.ini", CMD_MOD_DEPTH + 3);  // I1 refuses, U1..U3 take it
+    setUser(VAR_MOD_FREQUENCY, 0, 12.5);
+    EXPECT_EQ(MAP_WriteDevice(VAR_MOD_FREQUENCY, 0), WriteOutcome::Partial);
+    refuseCommand("DD_F6100.ini", CMD_MOD_DEPTH);  // the first unit refuses
+    EXPECT_EQ(MAP_WriteDevice(VAR_MOD_FREQUENCY, 0), WriteOutcome::Failed);
+    ASSERT_EQ(DD_driver_file("DD_F6100.ini"), 0);
+    setUser(VAR_DIP_SYNC, 0, 1);
+    MAP_UpdateDevice();
+    instrument().clearLog();
+    setUser(VAR_DIP_TIME1, 0, 0.5);
+    EXPECT_EQ(MAP_WriteDevice(VAR_DIP_TIME1, 0), WriteOutcome::Held);
+    EXPECT_TRUE(traffic().empty());
+    EXPECT_EQ(deviceDouble(VAR_DIP_TIME1, 0), 0.5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/ui/easytab.h"
 #include "tests/view/sheet_fixture.h"
+#include "view/refresh.h"
 
 namespace {
 
@@ -51,6 +52,28 @@ TEST_F(Hooks, ATabChangeSwitchesTheOutputsOffAsTheOffButtonDoes) {
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
     EXPECT_EQ(userInt(VAR_OUTPUT, 0), 0);
     EXPECT_EQ(amplitude(0), "10.0000");
+}
+
+// A tab change rewrites the sheets once, with the outputs on or off, online or not.
+TEST_F(Hooks, ATabChangeRefreshesTheSheetsOnce) {
+    static int refreshes = 0;
+    const RefreshWatch before = SetRefreshWatch([](int) { ++refreshes; });
+    showTab(TAB_AC);
+    refreshes = 0;
+    showTab(TAB_DIP_SWELL);
+    EXPECT_EQ(refreshes, 1) << "offline";
+    place("Q417");
+    open(SYNC_RESET);
+    showTab(TAB_AC);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    ASSERT_EQ(userInt(VAR_OUTPUT, 0), 1);
+    refreshes = 0;
+    showTab(TAB_INTERHARMONIC);
+    EXPECT_EQ(refreshes, 1) << "outputs on";
+    refreshes = 0;
+    showTab(TAB_HARMONIC);
+    EXPECT_EQ(refreshes, 1) << "outputs off";
+    SetRefreshWatch(before);
 }
 
 // A preset saved with the outputs on never switches them on when recalled: that takes the ON button.
