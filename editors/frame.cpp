@@ -33,14 +33,16 @@ constexpr int kInterJoin[] = {VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2};
 constexpr int kFlickerJoin[] = {VAR_HARM_AMPLITUDE, VAR_MOD_DEPTH};
 
 const EditorRules kRules[EDITOR_COUNT] = {
-    {&EDITOR_FRAMES[EDITOR_HARMONIC], TAB_HARMONIC, VAR_HARM_GROUP, &selectedHarmChannel, false,
-     kHarmonicJoin},
-    {&EDITOR_FRAMES[EDITOR_MODULATION], TAB_HARMONIC, VAR_MOD_GROUP, &selectedModChannel, false,
-     kModulationJoin},
-    {&EDITOR_FRAMES[EDITOR_RAMP], TAB_DIP_SWELL, VAR_DIP_GROUP, &selectedRampChannel, true, kRampJoin},
-    {&EDITOR_FRAMES[EDITOR_INTER], TAB_INTERHARMONIC, VAR_INTER_GROUP, &selectedInterChannel, true,
+    {&EDITOR_FRAMES[EDITOR_HARMONIC], SheetOfEditor(EDITOR_HARMONIC), VAR_HARM_GROUP, &selectedHarmChannel,
+     false, kHarmonicJoin},
+    {&EDITOR_FRAMES[EDITOR_MODULATION], SheetOfEditor(EDITOR_MODULATION), VAR_MOD_GROUP, &selectedModChannel,
+     false, kModulationJoin},
+    {&EDITOR_FRAMES[EDITOR_RAMP], SheetOfEditor(EDITOR_RAMP), VAR_DIP_GROUP, &selectedRampChannel, true,
+     kRampJoin},
+    {&EDITOR_FRAMES[EDITOR_INTER], SheetOfEditor(EDITOR_INTER), VAR_INTER_GROUP, &selectedInterChannel, true,
      kInterJoin},
-    {&EDITOR_FRAMES[EDITOR_FLICKER], TAB_FLICKER, VAR_HARM_GROUP, &selectedFlickChannel, true, kFlickerJoin},
+    {&EDITOR_FRAMES[EDITOR_FLICKER], SheetOfEditor(EDITOR_FLICKER), VAR_HARM_GROUP, &selectedFlickChannel,
+     true, kFlickerJoin},
 };
 
 static_assert(EDITOR_FRAMES[EDITOR_HARMONIC].panel == EDITHARM &&

@@ -6,16 +6,7 @@
 #include <span>
 
 #include "resources/editor_frame.h"
-
-// The editors, in the order of EDITOR_FRAMES.
-enum EditorId : int {
-    EDITOR_HARMONIC = 0,
-    EDITOR_MODULATION = 1,
-    EDITOR_RAMP = 2,
-    EDITOR_INTER = 3,
-    EDITOR_FLICKER = 4,
-    EDITOR_COUNT = 5,
-};
+#include "view/sheet_table.h"  // EditorId and the sheet behind each editor
 
 // What the shell hands the editors at start-up: where it keeps the loaded panels (EditorId order)
 // and the colours it reads from the tab sheets. Pointers, so that a later change is seen.
@@ -38,7 +29,7 @@ int EditorGraphColor();
 // How an editor groups its channels.
 struct EditorRules {
     const EditorFrame* frame;  // the panel's frame controls
-    int tab;                   // the tab sheet that opens the editor (MapTab)
+    int tab;                   // the tab sheet that opens the editor (MapTab), from SHEET_TEXTS
     int groupVariable;         // per channel: the lead of the channel's group
     int* selected;             // the edited channel
     bool sameKindOnly;         // voltage and current channels never share a group

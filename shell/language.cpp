@@ -11,8 +11,8 @@
 #include "resources/orvanta_uir.h"
 #include "resources/pwr_table.h"
 #include "shell/model_controls.h"
-#include "shell/sheet_features.h"
 #include "shell/shell.h"
+#include "view/sheet_table.h"
 
 namespace {
 

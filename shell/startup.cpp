@@ -53,11 +53,11 @@ void installHooks() {
     SetUnitLabelSink(
         [](int panel, int control, const std::string& text) { SetCtrlVal(panel, control, text); });
     SheetEditors editors;
-    editors.harmonic = EditHarmonic;
-    editors.modulation = EditModulation;
-    editors.inter = EditInter;
-    editors.ramp = EditRamp;
-    editors.flick = EditFlick;
+    editors.open[EDITOR_HARMONIC] = EditHarmonic;
+    editors.open[EDITOR_MODULATION] = EditModulation;
+    editors.open[EDITOR_INTER] = EditInter;
+    editors.open[EDITOR_RAMP] = EditRamp;
+    editors.open[EDITOR_FLICKER] = EditFlick;
     SetSheetEditors(editors);
     // Loading a parameter file brings the instrument and the screen into line through these.
     MapFileHooks hooks;

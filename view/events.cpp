@@ -17,6 +17,7 @@
 #include "view/panels.h"
 #include "view/refresh.h"
 #include "view/sheet_numbers.h"
+#include "view/sheet_table.h"
 
 namespace {
 
@@ -26,20 +27,6 @@ constexpr double kAskAbove = 0.3;           // amperes: anything smaller is take
 constexpr int kPrefixBelowField = 30;       // pixels between the field's top and the question's
 
 SheetEditors editors;
-
-// Which editor each sheet's upper and lower channel buttons open.
-struct SheetButtons {
-    void (*SheetEditors::*upper)(int);
-    void (*SheetEditors::*lower)(int);
-};
-constexpr SheetButtons SHEET_BUTTONS[MAP_TABS] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-    {&SheetEditors::harmonic, &SheetEditors::modulation},
-    {&SheetEditors::inter, nullptr},
-    {&SheetEditors::ramp, nullptr},
-    {&SheetEditors::flick, nullptr},
-};
 
 // The channel row of a tab sheet control, and which of its fields the control is.
 enum class Field { None, Check, Amplitude, Phase, Upper, Lower };
@@ -129,8 +116,9 @@ void storeOnSheet(int tab, int control, double number, int checked) {
             break;
         case Field::Upper:
         case Field::Lower: {
-            const auto editor = f.field == Field::Upper ? SHEET_BUTTONS[tab].upper : SHEET_BUTTONS[tab].lower;
-            if (editor != nullptr && editors.*editor != nullptr) (editors.*editor)(f.channel);
+            const int editor =
+                f.field == Field::Upper ? SHEET_TEXTS[tab].upperEditor : SHEET_TEXTS[tab].lowerEditor;
+            if (editor != EDITOR_NONE && editors.open[editor] != nullptr) editors.open[editor](f.channel);
             break;
         }
         case Field::None:

@@ -2,14 +2,12 @@
 // The operator's input on the tab sheets and the main panel's output buttons, turned into changes
 // of `user`, an update cycle and a refresh.
 
-// The editors the tab sheets' channel buttons open, for the channel given. They live above this
-// layer, so the shell installs them; a null one opens nothing.
+#include "view/sheet_table.h"
+
+// The editors the tab sheets' channel buttons open (SHEET_TEXTS says which), by EditorId, for the
+// channel given. They live above this layer, so the shell installs them; a null one opens nothing.
 struct SheetEditors {
-    void (*harmonic)(int channel) = nullptr;
-    void (*modulation)(int channel) = nullptr;
-    void (*inter)(int channel) = nullptr;
-    void (*ramp)(int channel) = nullptr;
-    void (*flick)(int channel) = nullptr;
+    void (*open[EDITOR_COUNT])(int channel) = {};
 };
 // Installs the editors and returns the ones installed before.
 SheetEditors SetSheetEditors(const SheetEditors& editors);

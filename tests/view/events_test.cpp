@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sheet_fixture.h"
@@ -274,11 +275,11 @@ std::vector<std::string> opened;
 
 TEST_F(Events, EditorButtonsOpenTheSheetsEditors) {
     SheetEditors recorder;
-    recorder.harmonic = [](int ch) { opened.push_back("harmonic " + std::to_string(ch)); };
-    recorder.modulation = [](int ch) { opened.push_back("modulation " + std::to_string(ch)); };
-    recorder.inter = [](int ch) { opened.push_back("inter " + std::to_string(ch)); };
-    recorder.ramp = [](int ch) { opened.push_back("ramp " + std::to_string(ch)); };
-    recorder.flick = [](int ch) { opened.push_back("flick " + std::to_string(ch)); };
+    recorder.open[EDITOR_HARMONIC] = [](int ch) { opened.push_back("harmonic " + std::to_string(ch)); };
+    recorder.open[EDITOR_MODULATION] = [](int ch) { opened.push_back("modulation " + std::to_string(ch)); };
+    recorder.open[EDITOR_INTER] = [](int ch) { opened.push_back("inter " + std::to_string(ch)); };
+    recorder.open[EDITOR_RAMP] = [](int ch) { opened.push_back("ramp " + std::to_string(ch)); };
+    recorder.open[EDITOR_FLICKER] = [](int ch) { opened.push_back("flick " + std::to_string(ch)); };
     const SheetEditors before = SetSheetEditors(recorder);
     struct Case {
         int tab, control;
@@ -311,6 +312,47 @@ TEST_F(Events, EditorButtonsOpenTheSheetsEditors) {
         EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), kGreen);
         UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
     }
+    SetSheetEditors(before);
+}
+
+// The sheet table against the loaded sheets: a button group is on show exactly where the table puts
+// an editor behind it, each of its buttons opens that editor for its own channel, and every editor
+// is reached from one button group only.
+std::vector<std::pair<int, int>> openedEditors;  // editor, channel
+
+template <int Editor>
+void recordOpen(int channel) {
+    openedEditors.emplace_back(Editor, channel);
+}
+
+TEST_F(Events, EveryButtonOpensTheEditorTheSheetTableNames) {
+    SheetEditors recorder;
+    recorder.open[EDITOR_HARMONIC] = recordOpen<EDITOR_HARMONIC>;
+    recorder.open[EDITOR_MODULATION] = recordOpen<EDITOR_MODULATION>;
+    recorder.open[EDITOR_RAMP] = recordOpen<EDITOR_RAMP>;
+    recorder.open[EDITOR_INTER] = recordOpen<EDITOR_INTER>;
+    recorder.open[EDITOR_FLICKER] = recordOpen<EDITOR_FLICKER>;
+    const SheetEditors before = SetSheetEditors(recorder);
+    int groupsPerEditor[EDITOR_COUNT] = {};
+    for (const SheetTexts& row : SHEET_TEXTS) {
+        showTab(row.tab);
+        for (const bool upper : {true, false}) {
+            const int editor = upper ? row.upperEditor : row.lowerEditor;
+            SCOPED_TRACE("tab " + std::to_string(row.tab) + (upper ? " upper" : " lower"));
+            if (editor != EDITOR_NONE) ++groupsPerEditor[editor];
+            for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+                const int button = upper ? PWR_CHANNEL_CTRLS[ch].upper : PWR_CHANNEL_CTRLS[ch].lower;
+                int visible = -1;
+                ASSERT_GE(GetCtrlAttribute(sheet(), button, ATTR_VISIBLE, &visible), 0);
+                EXPECT_EQ(visible, editor != EDITOR_NONE ? 1 : 0);
+                if (editor == EDITOR_NONE) continue;
+                openedEditors.clear();
+                UiTest_Click(sheet(), button);
+                EXPECT_EQ(openedEditors, (std::vector<std::pair<int, int>>{{editor, ch}}));
+            }
+        }
+    }
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor) EXPECT_EQ(groupsPerEditor[editor], 1) << editor;
     SetSheetEditors(before);
 }
 

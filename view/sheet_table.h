@@ -1,8 +1,8 @@
 #pragma once
-// Which groups of the shared tab-sheet panel each sheet shows, and the labels of its editor buttons
-// and second frequency field. Every sheet is the same PWR panel; a sheet hides the groups it has no
-// use for when its texts are set. The language switch reads these tables, and so may anything else
-// that needs to know whether a sheet has, say, a power read-out.
+// The tab sheets as a table, one row per tab: which groups of the shared PWR panel a sheet shows,
+// the labels of its editor buttons and second frequency field, and the editor behind each button.
+// Every sheet is the same PWR panel; a sheet hides the groups it has no use for when its texts are
+// set. The language switch, the control events and the editors' frame read these rows.
 #include <array>
 #include <cstddef>
 
@@ -10,6 +10,17 @@
 #include "map/map_ids.h"
 #include "resources/orvanta_uir.h"
 #include "resources/pwr_table.h"
+
+// The editors, in the order of EDITOR_FRAMES (resources/editor_frame.h).
+enum EditorId : int {
+    EDITOR_NONE = -1,  // a sheet's button that opens nothing
+    EDITOR_HARMONIC = 0,
+    EDITOR_MODULATION = 1,
+    EDITOR_RAMP = 2,
+    EDITOR_INTER = 3,
+    EDITOR_FLICKER = 4,
+    EDITOR_COUNT = 5,
+};
 
 // One bit per group of controls.
 enum SheetFeature : unsigned {
@@ -24,33 +35,38 @@ enum SheetFeature : unsigned {
     SHEET_POWER = 0x100,          // power read-outs with their captions and unit labels
 };
 
+// One tab sheet. A button group is shown exactly when an editor sits behind it.
 struct SheetTexts {
     int tab;          // MapTab; the row's index, checked below
     unsigned shown;   // SheetFeature bits of the groups the sheet shows
+    int upperEditor;  // EditorId behind the upper channel buttons, EDITOR_NONE where hidden
+    int lowerEditor;  // EditorId behind the lower channel buttons
     int upperButton;  // TextId of the upper editor buttons (TEXT_NONE where hidden)
     int lowerButton;  // TextId of the lower editor buttons
     int frequency2;   // TextId of the second frequency field
 };
 
-inline constexpr SheetTexts SHEET_TEXTS[MAP_TABS] = {
-    {TAB_DC, SHEET_POWER, TEXT_NONE, TEXT_NONE, TEXT_NONE},
-    {TAB_AC, SHEET_POWER | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_PHASES, TEXT_NONE, TEXT_NONE,
-     TEXT_NONE},
+inline constexpr SheetTexts SHEET_TEXTS[] = {
+    {TAB_DC, SHEET_POWER, EDITOR_NONE, EDITOR_NONE, TEXT_NONE, TEXT_NONE, TEXT_NONE},
+    {TAB_AC, SHEET_POWER | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_PHASES, EDITOR_NONE,
+     EDITOR_NONE, TEXT_NONE, TEXT_NONE, TEXT_NONE},
     {TAB_HARMONIC,
      SHEET_UPPER_EDITORS | SHEET_LOWER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY |
          SHEET_FREQUENCY2 | SHEET_PHASES,
-     TEXT_EDITOR_BUTTON_HARMONIC, TEXT_EDITOR_BUTTON_MODULATION, TEXT_FREQUENCY2_MODULATION},
+     EDITOR_HARMONIC, EDITOR_MODULATION, TEXT_EDITOR_BUTTON_HARMONIC, TEXT_EDITOR_BUTTON_MODULATION,
+     TEXT_FREQUENCY2_MODULATION},
     {TAB_INTERHARMONIC,
      SHEET_UPPER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_FREQUENCY2 | SHEET_PHASES,
-     TEXT_EDITOR_BUTTON_INTERHARMONIC, TEXT_NONE, TEXT_FREQUENCY2_INTERHARMONIC},
+     EDITOR_INTER, EDITOR_NONE, TEXT_EDITOR_BUTTON_INTERHARMONIC, TEXT_NONE, TEXT_FREQUENCY2_INTERHARMONIC},
     {TAB_DIP_SWELL,
      SHEET_POWER | SHEET_UPPER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_TRIGGER | SHEET_FREQUENCY |
          SHEET_PHASES,
-     TEXT_EDITOR_BUTTON_DIP_SWELL, TEXT_NONE, TEXT_NONE},
+     EDITOR_RAMP, EDITOR_NONE, TEXT_EDITOR_BUTTON_DIP_SWELL, TEXT_NONE, TEXT_NONE},
     {TAB_FLICKER,
      SHEET_UPPER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_FREQUENCY2 | SHEET_PHASES,
-     TEXT_EDITOR_BUTTON_FLICKER, TEXT_NONE, TEXT_FREQUENCY2_CHANGE_RATE},
+     EDITOR_FLICKER, EDITOR_NONE, TEXT_EDITOR_BUTTON_FLICKER, TEXT_NONE, TEXT_FREQUENCY2_CHANGE_RATE},
 };
+static_assert(std::size(SHEET_TEXTS) == MAP_TABS, "SHEET_TEXTS has a row per tab sheet");
 
 constexpr bool SheetTextsInTabOrder() {
     for (int tab = 0; tab < MAP_TABS; ++tab)
@@ -58,6 +74,38 @@ constexpr bool SheetTextsInTabOrder() {
     return true;
 }
 static_assert(SheetTextsInTabOrder(), "SHEET_TEXTS is indexed by MapTab");
+
+// A button group is shown, labelled and backed by an editor all together, or none of the three.
+constexpr bool SheetButtonsAgree() {
+    for (const SheetTexts& s : SHEET_TEXTS) {
+        const bool upper = (s.shown & SHEET_UPPER_EDITORS) != 0;
+        const bool lower = (s.shown & SHEET_LOWER_EDITORS) != 0;
+        if (upper != (s.upperEditor != EDITOR_NONE) || upper != (s.upperButton != TEXT_NONE)) return false;
+        if (lower != (s.lowerEditor != EDITOR_NONE) || lower != (s.lowerButton != TEXT_NONE)) return false;
+    }
+    return true;
+}
+static_assert(SheetButtonsAgree(), "a sheet shows the buttons it has an editor for");
+
+// The tab sheet whose buttons open `editor`, -1 for none; every editor sits behind one button group
+// only (checked below), so that a tab change knows which editors to hide.
+constexpr int SheetOfEditor(int editor) {
+    int found = -1;
+    for (const SheetTexts& s : SHEET_TEXTS)
+        for (const int e : {s.upperEditor, s.lowerEditor})
+            if (e == editor && editor != EDITOR_NONE) {
+                if (found >= 0) return -1;
+                found = s.tab;
+            }
+    return found;
+}
+
+constexpr bool EveryEditorOnOneSheet() {
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor)
+        if (SheetOfEditor(editor) < 0) return false;
+    return true;
+}
+static_assert(EveryEditorOnOneSheet(), "every editor sits behind exactly one button group");
 
 // A control of the PWR panel and the group it belongs to. Controls in no group (channel rows'
 // check boxes, lamps, amplitudes, frames and captions, the boxes) are always shown.
