@@ -26,7 +26,8 @@ bool voltageLead() {
 }
 
 void write(int variable, double value) {
-    MAP_UpdateVariable(MAP_USER, variable, selectedFlickChannel, &value, VAR_HARM_GROUP, 1);
+    FRAME_Write(EDITOR_FLICKER, variable, &value);
+    MAP_Show(MAP_USER, variable, selectedFlickChannel);
 }
 
 void showStored() {

@@ -24,7 +24,8 @@ constexpr InterField kFields[] = {
 };
 
 void write(int variable, double value) {
-    MAP_UpdateVariable(MAP_USER, variable, selectedInterChannel, &value, VAR_INTER_GROUP, 1);
+    FRAME_Write(EDITOR_INTER, variable, &value);
+    MAP_Show(MAP_USER, variable, selectedInterChannel);
     if (variable != VAR_INTER_AMPLITUDE) return;
     // The interharmonic's limit reads the fundamental; a lower fundamental may forbid it now.
     for (int c = 0; c < MAP_CHANNELS; ++c)

@@ -58,15 +58,25 @@ bool startsAtAngle() {
     return MAP_ModelRow(model).dipSyncByAngle && MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) != 0;
 }
 
+// A per-channel field goes to the edited group, the others to channel 0; the field then shows what
+// was stored.
+template <typename T>
+void store(const RampField& f, T value) {
+    if (f.perChannel) {
+        FRAME_Write(EDITOR_RAMP, f.variable, &value);
+        MAP_Show(MAP_USER, f.variable, selectedRampChannel);
+        return;
+    }
+    MAP_SetVariable(MAP_USER, f.variable, 0, &value);
+    MAP_Show(MAP_USER, f.variable, 0);
+}
+
 void commitField(const RampField& f) {
     const int p = panel();
-    const int group = f.perChannel ? VAR_DIP_GROUP : -1;
-    const int channel = f.perChannel ? selectedRampChannel : 0;
     if (f.input == Input::Number) {
         std::string text;
         GetCtrlVal(p, f.control, text);
-        double value = GetNumberFromString(text);
-        MAP_UpdateVariable(MAP_USER, f.variable, channel, &value, group, 1);
+        store(f, GetNumberFromString(text));
         if (f.variable == VAR_DIP_AMPLITUDE) {
             // The level's limit reads the amplitude; a new amplitude may forbid the old level.
             for (int c = 0; c < MAP_CHANNELS; ++c)
@@ -84,7 +94,7 @@ void commitField(const RampField& f) {
         GetCtrlVal(p, f.control, text);
         value = RampScanCount(text, MAP_GetInt(MAP_USER, f.variable, 0));
     }
-    MAP_UpdateVariable(MAP_USER, f.variable, channel, &value, group, 1);
+    store(f, value);
 }
 
 }  // namespace
@@ -148,7 +158,8 @@ void openAt(int channel) {
 // "Reset to default": no dip; the times and the amplitude stay.
 void resetLevel() {
     double noDip = 100.0;
-    MAP_UpdateVariable(MAP_USER, VAR_DIP_AMPLITUDE2, selectedRampChannel, &noDip, VAR_DIP_GROUP, 1);
+    FRAME_Write(EDITOR_RAMP, VAR_DIP_AMPLITUDE2, &noDip);
+    MAP_Show(MAP_USER, VAR_DIP_AMPLITUDE2, selectedRampChannel);
     DrawRamp();
 }
 
