@@ -57,8 +57,12 @@ LinePacer::LinePacer(int baud) {
 }
 
 std::chrono::steady_clock::time_point LinePacer::finish(std::size_t n) {
-    const auto now = std::chrono::steady_clock::now();
-    free_ = std::max(free_, now) + byteTime_ * static_cast<long long>(n);
+    return finish(n, std::chrono::steady_clock::now());
+}
+
+std::chrono::steady_clock::time_point LinePacer::finish(std::size_t n,
+                                                        std::chrono::steady_clock::time_point ready) {
+    free_ = std::max(free_, ready) + byteTime_ * static_cast<long long>(n);
     return free_;
 }
 
