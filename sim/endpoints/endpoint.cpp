@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 namespace sim {
 
@@ -54,6 +55,12 @@ LinePacer::LinePacer(int baud) {
         byteTime_ = std::chrono::nanoseconds(10'000'000'000LL / baud);
         chunk_ = std::max<std::size_t>(1, static_cast<std::size_t>(baud / 10 / 1000));
     }
+}
+
+void LinePacer::waitUntil(std::chrono::steady_clock::time_point t) {
+    constexpr std::chrono::microseconds kYieldBefore{100};  // longer than a usual oversleep
+    std::this_thread::sleep_until(t - kYieldBefore);
+    while (std::chrono::steady_clock::now() < t) std::this_thread::yield();
 }
 
 std::chrono::steady_clock::time_point LinePacer::finish(std::size_t n) {

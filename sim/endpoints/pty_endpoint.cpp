@@ -149,7 +149,7 @@ private:
             auto arrived = Link::Clock::now();
             if (toInstrument_.active()) {
                 arrived = toInstrument_.finish(static_cast<std::size_t>(n));
-                std::this_thread::sleep_until(arrived);
+                LinePacer::waitUntil(arrived);
             }
             log_.write('<', std::string_view(buffer, static_cast<std::size_t>(n)));
             // The answer is due when the last byte arrived, however late this thread woke up.
@@ -171,7 +171,7 @@ private:
             std::size_t sent = 0;
             while (sent < bytes.size() && running()) {
                 const std::size_t n = std::min(toController_.chunk(), bytes.size() - sent);
-                if (toController_.active()) std::this_thread::sleep_until(toController_.finish(n, due));
+                if (toController_.active()) LinePacer::waitUntil(toController_.finish(n, due));
                 sent += writeAll(bytes.data() + sent, n);
             }
         }
