@@ -46,7 +46,7 @@ struct Link::Impl {
     }
 
     // Called with the mutex held.
-    void handle(std::string message) {
+    void handle(std::string message, Clock::time_point arrived) {
         if (!message.empty() && message.back() == '\r') message.pop_back();
         if (!instrument->admitMessage()) {
             dead = true;
@@ -55,7 +55,7 @@ struct Link::Impl {
         }
         auto answer = instrument->execute(message);
         if (!answer) return;
-        Pending p{Clock::now(), *answer + "\n"};
+        Pending p{arrived, *answer + "\n"};
         if (auto fault = instrument->takeAnswerFault()) {
             switch (fault->kind) {
                 case Fault::Kind::Delay:
@@ -90,6 +90,10 @@ Link::Link(std::shared_ptr<Instrument> instrument) : d(std::make_unique<Impl>())
 Link::~Link() = default;
 
 bool Link::write(const char* data, std::size_t size) {
+    return write(data, size, Clock::now());
+}
+
+bool Link::write(const char* data, std::size_t size, Clock::time_point arrived) {
     std::lock_guard lock(d->mutex);
     if (d->gone()) return false;
     // A new message interrupts an answer that never ends.
@@ -102,7 +106,7 @@ bool Link::write(const char* data, std::size_t size) {
     while (!d->gone() && (newline = d->input.find('\n')) != std::string::npos) {
         std::string message = d->input.substr(0, newline);
         d->input.erase(0, newline + 1);
-        d->handle(std::move(message));
+        d->handle(std::move(message), arrived);
     }
     if (d->input.size() > kInputLimit) d->input.clear();
     return !d->gone();
@@ -113,10 +117,15 @@ void Link::endOfMessage() {
     if (d->gone() || d->input.empty()) return;
     std::string message;
     message.swap(d->input);
-    d->handle(std::move(message));
+    d->handle(std::move(message), Clock::now());
 }
 
 std::string Link::read(int timeoutMs) {
+    Clock::time_point due;
+    return read(timeoutMs, &due);
+}
+
+std::string Link::read(int timeoutMs, Clock::time_point* due) {
     std::unique_lock lock(d->mutex);
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     while (true) {
@@ -129,6 +138,7 @@ std::string Link::read(int timeoutMs) {
         d->wake.wait_until(lock, until);
     }
     const auto now = Clock::now();
+    *due = d->output.front().at;
     std::string bytes;
     while (!d->output.empty() && d->output.front().at <= now) {
         auto& front = d->output.front();

@@ -39,7 +39,8 @@ double lineSeconds(sim::Instrument& instrument, const std::vector<std::string>& 
     std::size_t bytes = 0;
     for (const std::string& m : messages) {
         bytes += m.size() + 1;
-        if (m.back() == '?') bytes += instrument.execute(m).value_or("").size() + 1;
+        // A query may carry a parameter after its '?' ("...:DIPS? T2"): it is answered all the same.
+        if (m.find('?') != std::string::npos) bytes += instrument.execute(m).value_or("").size() + 1;
     }
     return static_cast<double>(bytes) * 10.0 / kBaud;
 }

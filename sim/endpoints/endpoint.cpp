@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 namespace sim {
 
@@ -56,9 +57,19 @@ LinePacer::LinePacer(int baud) {
     }
 }
 
+void LinePacer::waitUntil(std::chrono::steady_clock::time_point t) {
+    constexpr std::chrono::microseconds kYieldBefore{100};  // longer than a usual oversleep
+    std::this_thread::sleep_until(t - kYieldBefore);
+    while (std::chrono::steady_clock::now() < t) std::this_thread::yield();
+}
+
 std::chrono::steady_clock::time_point LinePacer::finish(std::size_t n) {
-    const auto now = std::chrono::steady_clock::now();
-    free_ = std::max(free_, now) + byteTime_ * static_cast<long long>(n);
+    return finish(n, std::chrono::steady_clock::now());
+}
+
+std::chrono::steady_clock::time_point LinePacer::finish(std::size_t n,
+                                                        std::chrono::steady_clock::time_point ready) {
+    free_ = std::max(free_, ready) + byteTime_ * static_cast<long long>(n);
     return free_;
 }
 

@@ -41,8 +41,14 @@ public:
     bool active() const { return byteTime_.count() > 0; }
     // When the last of n bytes put on the line now would have arrived.
     std::chrono::steady_clock::time_point finish(std::size_t n);
+    // The same for bytes ready to go out since `ready`: a sender that wakes late does not lose the
+    // line time it slept through, and the chunks of one answer follow each other back to back.
+    std::chrono::steady_clock::time_point finish(std::size_t n, std::chrono::steady_clock::time_point ready);
     // Bytes that fit in about a millisecond of line time (at least one).
     std::size_t chunk() const { return chunk_; }
+    // Waits until t. A plain sleep wakes tens of microseconds late, which on short answers adds up
+    // to a slower line than the one simulated: the last stretch is spent yielding instead.
+    static void waitUntil(std::chrono::steady_clock::time_point t);
 
 private:
     std::chrono::nanoseconds byteTime_{0};

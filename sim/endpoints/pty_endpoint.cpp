@@ -146,10 +146,14 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 continue;
             }
-            if (toInstrument_.active())
-                std::this_thread::sleep_until(toInstrument_.finish(static_cast<std::size_t>(n)));
+            auto arrived = Link::Clock::now();
+            if (toInstrument_.active()) {
+                arrived = toInstrument_.finish(static_cast<std::size_t>(n));
+                LinePacer::waitUntil(arrived);
+            }
             log_.write('<', std::string_view(buffer, static_cast<std::size_t>(n)));
-            if (!link_.write(buffer, static_cast<std::size_t>(n))) die();
+            // The answer is due when the last byte arrived, however late this thread woke up.
+            if (!link_.write(buffer, static_cast<std::size_t>(n), arrived)) die();
         }
         leave();
     }
@@ -157,7 +161,8 @@ private:
     // Instrument -> controller.
     void runOutbound() {
         while (running()) {
-            const std::string bytes = link_.read(50);
+            Link::Clock::time_point due;
+            const std::string bytes = link_.read(50, &due);
             if (bytes.empty()) {
                 if (link_.disconnected()) die();
                 continue;
@@ -166,7 +171,7 @@ private:
             std::size_t sent = 0;
             while (sent < bytes.size() && running()) {
                 const std::size_t n = std::min(toController_.chunk(), bytes.size() - sent);
-                if (toController_.active()) std::this_thread::sleep_until(toController_.finish(n));
+                if (toController_.active()) LinePacer::waitUntil(toController_.finish(n, due));
                 sent += writeAll(bytes.data() + sent, n);
             }
         }

@@ -1,6 +1,7 @@
 // The same exchanges and the same failures through every transport that reaches the simulator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/status.h"
+#include "sim/endpoints/endpoint.h"
 #include "sim_bench.h"
 
 namespace {
@@ -168,5 +170,18 @@ TEST_P(EveryTransport, VanishedInstrumentFailsTheCallAndEveryLaterOne) {
 INSTANTIATE_TEST_SUITE_P(Driver, EveryTransport,
                          ::testing::Values(Transport::InProcess, Transport::Pty, Transport::PrologixLan),
                          [](const auto& info) { return std::string(ddtest::TransportName(info.param)); });
+
+// The paced pty's line: 115200 baud is 86.8 us a byte. A sender that wakes late must not push the
+// rest of an answer back, or the simulated line runs slower than the one it stands for.
+TEST(LinePacer, ChunksOfOneAnswerFollowBackToBackFromWhenItWasReady) {
+    using std::chrono::nanoseconds;
+    sim::LinePacer line(115200);
+    const nanoseconds byte(10'000'000'000LL / 115200);
+    const auto ready = std::chrono::steady_clock::now() - std::chrono::milliseconds(1);
+    EXPECT_EQ(line.finish(3, ready), ready + 3 * byte) << "the time the sender slept through counts";
+    EXPECT_EQ(line.finish(11, ready), ready + 14 * byte) << "the next chunk follows the first";
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    EXPECT_EQ(line.finish(2, later), later + 2 * byte) << "an idle line starts when the bytes are ready";
+}
 
 }  // namespace

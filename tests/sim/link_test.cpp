@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "sim/instrument.h"
@@ -126,6 +127,21 @@ TEST(Faults, ADisconnectKillsTheLineAfterNMessagesUntilReconnected) {
     w.instrument->injectFault(Fault::disconnectAfter(0));
     EXPECT_TRUE(again.disconnected());
     EXPECT_FALSE(again.write("*OPC?\n", 6));
+}
+
+// A paced endpoint hands bytes over when its thread wakes, a little after they arrived: the answer
+// is due from the arrival, so the endpoint's own wake-ups do not lengthen the line.
+TEST(Link, AnAnswerIsDueFromWhenItsMessageArrived) {
+    Wire w;
+    const auto arrived = Link::Clock::now() - std::chrono::milliseconds(5);
+    ASSERT_TRUE(w.link.write("*OPC?\n", 6, arrived));
+    Link::Clock::time_point due;
+    EXPECT_EQ(w.link.read(kPatience, &due), "1\n");
+    EXPECT_EQ(due, arrived);
+    w.instrument->injectFault(Fault::delay(30));
+    ASSERT_TRUE(w.link.write("*OPC?\n", 6, arrived));
+    EXPECT_EQ(w.link.read(kPatience, &due), "1\n");
+    EXPECT_EQ(due, arrived + std::chrono::milliseconds(30)) << "a delay counts from the arrival too";
 }
 
 }  // namespace
