@@ -31,6 +31,7 @@ void MAP_Copy(int from, int to) {
         for (int ch = 0; ch < MAP_CHANNELS; ++ch)
             levels[ch] = MAP_ConvertChange(src.dip.amplitude[ch], src.dipAmplitude2[ch], from == MAP_USER);
     std::memcpy(&dst, &src, sizeof(MapStructure));
+    if (&dst == &device) MapConfirmAll();
     if (convert)
         for (int ch = 0; ch < MAP_CHANNELS; ++ch) dst.dipAmplitude2[ch] = levels[ch];
 }
@@ -41,10 +42,11 @@ int MAP_Compare(int id, int channel) {
         int d = 0, u = 0;
         if (!MAP_GetVariable(MAP_DEVICE, id, channel, &d)) return 0;
         MAP_GetVariable(MAP_USER, id, channel, &u);
-        return d == u ? 1 : 2;
+        return d == u && MAP_Confirmed(id, channel) ? 1 : 2;
     }
     double d = 0, u = 0;
     if (!MAP_GetVariable(MAP_DEVICE, id, channel, &d)) return 0;
+    if (!MAP_Confirmed(id, channel)) return 2;
     MAP_GetVariable(MAP_USER, id, channel, &u);
     if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2) {
         double amplitude = 0;

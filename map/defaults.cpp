@@ -27,6 +27,7 @@ void MAP_ResetStructure(int selector) {
     const MapModelRow& row = MAP_ModelRow(model);
     const MapModelDefaults& d = row.defaults;
 
+    if (&m == &device) MapConfirmAll();
     m.modelId = model;
     m.output = 0;
     m.phaseUnit = 2;

@@ -1,4 +1,5 @@
 // Limit checking: every value bound for a map copy is clamped to the connected model's limits.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
@@ -57,6 +58,31 @@ bool isIntClass(int cls) {
     return cls == CHECK_DIP_INPUT || cls == CHECK_DIP_REPEAT;
 }
 
+// A bound computed from another value is rounded inward to this many significant digits: a value
+// clamped to it goes out in fewer digits than the instruments answer with, so that its read-back
+// agrees with it instead of differing in the last bit and going out again every cycle.
+constexpr int kBoundDigits = 9;
+
+// The double nearest to `v` rounded to kBoundDigits significant decimal digits.
+double decimalOf(double v) {
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, kBoundDigits - 1);
+    double out = v;
+    if (written.ec == std::errc{}) std::from_chars(text, written.ptr, out);
+    return out;
+}
+
+double roundedInward(double bound, bool upper) {
+    if (!std::isfinite(bound) || bound == 0) return bound;
+    double r = decimalOf(bound);
+    if (upper ? r > bound : r < bound) {
+        const double step = std::pow(10.0, std::floor(std::log10(std::fabs(r))) - (kBoundDigits - 1));
+        r = decimalOf(upper ? r - step : r + step);
+    }
+    return r;
+}
+
 double readDouble(int selector, int id, int channel) {
     double v = 0;
     MAP_GetVariable(selector, id, channel, &v);
@@ -82,17 +108,26 @@ bool checkTimePair(int selector, int partnerId, const MapRange& own, const MapRa
         return true;
     }
     if (v + partner < MAP_DIP_PAIR_MINIMUM) {
-        v = MAP_DIP_PAIR_MINIMUM - partner;
+        v = roundedInward(MAP_DIP_PAIR_MINIMUM - partner, false);
         changed = true;
     }
     return changed;
+}
+
+// A limit that reads another variable holds in `user`, where both are the operator's and go out
+// together. The mirror holds what the instrument answered: checked against a partner it may hold
+// from before (a read that failed, a value sent on its own), an answer would be stored as a value
+// the instrument does not hold, and nothing would ever send it again.
+bool checksPartner(int selector) {
+    return selector == MAP_USER;
 }
 
 bool checkDipTime(int selector, const MapModelLimits& limits, int t, double& v) {
     constexpr int kFirst = 0;
     constexpr int kLast = MAP_DIP_TIMES - 1;
     const MapRange& own = limits.dipTime[t];
-    if (!limits.dipTimesPaired || (t != kFirst && t != kLast)) return clampInto(v, own);
+    if (!limits.dipTimesPaired || (t != kFirst && t != kLast) || !checksPartner(selector))
+        return clampInto(v, own);
     const int partner = t == kFirst ? kLast : kFirst;
     return checkTimePair(selector, VAR_DIP_TIME1 + partner, own, limits.dipTime[partner], v);
 }
@@ -149,11 +184,16 @@ int checkDouble(int selector, int channel, int cls, double& v) {
         case CHECK_FREQUENCY:
             return clampInto(v, limits.frequency);
         case CHECK_INTER_AMPLITUDE: {
-            double a1 = readDouble(selector, VAR_INTER_AMPLITUDE, channel);
+            // In the mirror the limit is the one the largest amplitude of the channel would give.
+            double a1 = HUGE_VAL;
+            if (checksPartner(selector))
+                a1 = readDouble(selector, VAR_INTER_AMPLITUDE, channel);
+            else if (limits.amplitudes)
+                a1 = (MapIsVoltage(channel) ? limits.amplitudes->acVoltage : limits.amplitudes->acCurrent).hi;
             if (!limits.amplitudes) GetFlukeRange(a1, channel, nullptr, &a1, nullptr);
             bool changed = false;
             if (v > 0.3 * a1) {
-                v = 0.3 * a1;
+                v = roundedInward(0.3 * a1, true);
                 changed = true;
             }
             if (!(v >= 0)) {  // also catches a limit that came out as no number

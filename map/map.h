@@ -35,6 +35,9 @@ int MAP_GetVariable(int selector, int id, int channel, double* value);
 double MAP_GetDouble(int selector, int id, int channel);
 int MAP_GetInt(int selector, int id, int channel);
 
+// Below this magnitude a double is stored as 0 (so is -0): no setting of any model resolves it.
+inline constexpr double MAP_NEGLIGIBLE = 1e-12;
+
 // Clamps *value in place to the connected model's limits (MAP_CheckLimit), then stores it. After
 // the call *value holds exactly what was stored (converted back to the pointer's type). A global
 // variable is stored whatever the channel; a per-channel one only for channels 0..5.
@@ -79,9 +82,18 @@ void MAP_Copy(int from, int to);
 // absolute; 0: absolute -> percent (100 when amplitude <= 0). Unchanged where the level is not
 // absolute (MapModelRow::dipLevelAbsolute).
 double MAP_ConvertChange(double amplitude, double level, int fromUser);
-// 0 when the variable does not exist, 1 when user and device hold the same bytes, 2 when not.
-// VAR_HARMONIC (the fundamental) always gives 1.
+// 0 when the variable does not exist, 1 when user and device hold the same bytes, 2 when not or
+// when device's value is unconfirmed. VAR_HARMONIC (the fundamental) always gives 1.
 int MAP_Compare(int id, int channel);
+
+// ---- What the mirror stands behind ---------------------------------------------------------
+// A read of the instrument that failed leaves `device` holding a value no answer confirmed (a
+// default, or what was sent): until an answer confirms it, MAP_Compare finds it different from
+// `user` whatever the two hold, so that the next update cycle writes and reads it again. Filling
+// `device` without the instrument (MAP_Copy into it, MAP_ResetStructure of it) confirms every value.
+void MAP_Unconfirm(int id, int channel);
+void MAP_Confirm(int id, int channel);
+int MAP_Confirmed(int id, int channel);  // 1 unless unconfirmed
 
 // ---- Swap store (the Harmonic and Flicker tabs share one stretch of `user`) ----------------------
 enum SwapDirection : int {

@@ -18,6 +18,10 @@ void MapRecheck(int selector, int id);
 bool MapIsChoice(int id);
 int MapCheckChoice(int id, int channel, int& value);
 
+// Every value of `device` confirmed: the mirror was filled without the instrument (a copy of `user`,
+// the defaults).
+void MapConfirmAll();
+
 // Round to nearest, saturate at the int range, NaN as 0.
 int MapToInt(double value);
 

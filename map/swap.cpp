@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kWhole = 100;  // percent: the fundamental of a flicker
+
 // The flicker fields have no variable ids, so the consistency pass never reaches them; values
 // from a file or from another model get the limits they will meet in the shared stretch.
 void checkFlickerFields() {
@@ -54,7 +56,9 @@ void SWAP_Init() {
     checkFlickerFields();
     SWAP_Copy(SWAP_USER_TO_HARMONIC);
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
-        for (int row = 0; row < MAP_HARMONICS; ++row) flickCopy.harmonic[row][ch] = 0;
+        // A flicker is the fundamental alone: it is the whole amplitude, as the instrument holds it
+        // (and 0 % would be below the fundamental's minimum on some models), no harmonic beside it.
+        for (int row = 0; row < MAP_HARMONICS; ++row) flickCopy.harmonic[row][ch] = row == 0 ? kWhole : 0;
         flickCopy.modShape[ch] = 2;  // rectangular fluctuation
         flickCopy.modDuty[ch] = 50;
         flickCopy.modDepth[ch] = user.flickDepth[ch];

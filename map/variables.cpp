@@ -1,4 +1,6 @@
 // Variable access: where each (id, channel) lives in the record.
+#include <cmath>
+
 #include "map/map_internal.h"
 
 namespace {
@@ -107,8 +109,9 @@ void MAP_SetVariable(int selector, int id, int channel, double* value) {
     }
     MAP_CheckLimit(selector, id, channel, value);
     // -0 is stored as 0: the copies are compared byte by byte and the instrument answers 0, so a
-    // -0 would never agree and would be sent in every cycle.
-    if (*value == 0) *value = 0;
+    // -0 would never agree and would be sent in every cycle. So is a value no setting resolves:
+    // written out in plain decimals it would be longer than an instrument takes a number.
+    if (std::fabs(*value) < MAP_NEGLIGIBLE) *value = 0;
     if (s.d) *s.d = *value;
 }
 

@@ -151,12 +151,28 @@ bool Instrument::admitMessage() {
     return true;
 }
 
-std::optional<Fault> Instrument::takeAnswerFault() {
+bool Instrument::refuses(const std::string& message) {
     std::lock_guard lock(mutex_);
-    if (s_->faults.empty()) return std::nullopt;
-    Fault fault = s_->faults.front();
-    if (!fault.persistent) s_->faults.erase(s_->faults.begin());
-    return fault;
+    if (message.find('?') != std::string::npos) return false;  // a query is answered
+    for (auto it = s_->faults.begin(); it != s_->faults.end(); ++it) {
+        if (it->kind != Fault::Kind::Refuse || !it->actsOn(message)) continue;
+        if (!it->persistent) s_->faults.erase(it);
+        s_->log.push_back(message);
+        s_->machine.error(detail::kExecutionError);
+        return true;
+    }
+    return false;
+}
+
+std::optional<Fault> Instrument::takeAnswerFault(const std::string& message) {
+    std::lock_guard lock(mutex_);
+    for (auto it = s_->faults.begin(); it != s_->faults.end(); ++it) {
+        if (it->kind == Fault::Kind::Refuse || !it->actsOn(message)) continue;
+        Fault fault = *it;
+        if (!fault.persistent) s_->faults.erase(it);
+        return fault;
+    }
+    return std::nullopt;
 }
 
 }  // namespace sim

@@ -24,12 +24,14 @@ struct Fault {
         Cut,         // the first half of the answer, no terminator
         Endless,     // bytes keep coming, without terminator, until the controller sends again
         Disconnect,  // the line dies once afterCommands more messages were executed (0: at once)
+        Refuse,      // a set is not executed and an execution error is queued; the line stays quiet
     };
     Kind kind = Kind::Delay;
     int delayMs = 0;        // Delay, LateAnswer
     std::string bytes;      // Garbage: the bytes to send instead of the answer (empty: the default)
     int afterCommands = 0;  // Disconnect: messages still executed before the line goes dead
     bool persistent = false;
+    std::string message;  // acts only on this message (exactly as received); empty: on the next one
 
     static Fault delay(int ms) { return Make(Kind::Delay, ms); }
     static Fault late(int ms) { return Make(Kind::LateAnswer, ms); }
@@ -41,6 +43,7 @@ struct Fault {
     }
     static Fault cut() { return Make(Kind::Cut); }
     static Fault endless() { return Make(Kind::Endless); }
+    static Fault refuse() { return Make(Kind::Refuse); }
     static Fault disconnectAfter(int messages) {
         Fault f = Make(Kind::Disconnect);
         f.afterCommands = messages;
@@ -52,6 +55,13 @@ struct Fault {
         f.persistent = true;
         return f;
     }
+    // The fault waits for this message (a query for the faults on answers, a set for Refuse).
+    Fault on(std::string target) const {
+        Fault f = *this;
+        f.message = std::move(target);
+        return f;
+    }
+    bool actsOn(const std::string& received) const { return message.empty() || message == received; }
 
 private:
     static Fault Make(Kind kind, int ms = 0) {
@@ -117,10 +127,13 @@ public:
     void reconnect();
 
     // For Links. admitMessage() is asked before each message: false once the line is dead (a
-    // Disconnect fault ran out; that message is not executed). takeAnswerFault() gives the fault that
-    // acts on the answer just produced, consumed when one-shot.
+    // Disconnect fault ran out; that message is not executed). refuses() is asked next: true when a
+    // Refuse fault takes the message (a set), which is then logged, not executed, and answered by an
+    // execution error in the queue. takeAnswerFault() gives the fault that acts on the answer to the
+    // message just executed. Both consume a one-shot fault.
     bool admitMessage();
-    std::optional<Fault> takeAnswerFault();
+    bool refuses(const std::string& message);
+    std::optional<Fault> takeAnswerFault(const std::string& message);
 
 private:
     Instrument(std::string model, int harmonics);

@@ -53,10 +53,11 @@ struct Link::Impl {
             wake.notify_all();
             return;
         }
+        if (instrument->refuses(message)) return;
         auto answer = instrument->execute(message);
         if (!answer) return;
         Pending p{arrived, *answer + "\n"};
-        if (auto fault = instrument->takeAnswerFault()) {
+        if (auto fault = instrument->takeAnswerFault(message)) {
             switch (fault->kind) {
                 case Fault::Kind::Delay:
                 case Fault::Kind::LateAnswer:
@@ -75,6 +76,7 @@ struct Link::Impl {
                     p.endless = true;
                     break;
                 case Fault::Kind::Disconnect:
+                case Fault::Kind::Refuse:
                     break;
             }
         }

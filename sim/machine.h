@@ -50,6 +50,7 @@ struct Dialogue {
 enum Error {
     kUndefinedHeader = -113,
     kCommandError = -100,
+    kExecutionError = -200,
     kDataTypeError = -104,
     kParameterNotAllowed = -108,
     kMissingParameter = -109,

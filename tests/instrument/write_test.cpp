@@ -285,23 +285,29 @@ TEST_F(Write, HarmonicPhasesOutsideF6100) {
 
 // A number however small goes out as plain decimal text on every model. The simulator refuses a
 // number longer than 64 characters, so only the text on the wire is checked.
+// The smallest value the map keeps goes out without an exponent; anything smaller is kept as 0,
+// whose text the instrument takes (1e-70 written out was longer than it takes a number).
 TEST_F(Write, TinyNumbersGoOutWithoutAnExponent) {
-    const std::string tiny = "0." + std::string(69, '0') + "1";
+    const std::string tiny = "0." + std::string(11, '0') + "1";
     struct Case {
         const char* model;
         std::string text;
     } cases[] = {
-        {"Q417", "PHAR:VOLT1:HARM2:PHAS " + tiny},
-        {"F6003", "PHAR:VOLT1:HARM2:PHAS " + tiny},
-        {"F6105", "PHAS1:VOLT:MHAR:HARM2:PANG " + tiny},
+        {"Q417", "PHAR:VOLT1:HARM2:PHAS "},
+        {"F6003", "PHAR:VOLT1:HARM2:PHAS "},
+        {"F6105", "PHAS1:VOLT:MHAR:HARM2:PANG "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         reset();
         connect(c.model);
-        setUser(VAR_HARMONIC_PHASE + 1, 0, 1e-70);
-        EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC_PHASE + 1, 0), WriteOutcome::Sent);
-        EXPECT_EQ(traffic(), Log{c.text});
+        for (auto [value, text] : {std::pair{1e-12, tiny}, std::pair{1e-70, std::string("0")}}) {
+            instrument().clearLog();
+            setUser(VAR_HARMONIC_PHASE + 1, 0, value);
+            EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC_PHASE + 1, 0), WriteOutcome::Sent);
+            EXPECT_EQ(traffic(), Log{c.text + text});
+        }
+        expectNoErrors();
     }
 }
 

@@ -106,3 +106,39 @@ TEST_F(Copies, CompareConvertsTheDipLevelOutsideF6100) {
     device.dipAmplitude2[0] = 50;
     EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 1);
 }
+
+// A value of the mirror no answer stands behind differs from `user` whatever the two hold, until
+// an answer confirms it or the mirror is filled without the instrument.
+TEST_F(Copies, AnUnconfirmedValueDiffers) {
+    model = MODEL_Q417;
+    MAP_ResetStructure(MAP_USER);
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+    ASSERT_EQ(MAP_Compare(VAR_AC_ON, 3), 1);
+    ASSERT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 1), 1);
+    MAP_Unconfirm(VAR_AC_ON, 3);
+    MAP_Unconfirm(VAR_AC_AMPLITUDE, 1);
+    EXPECT_EQ(MAP_Confirmed(VAR_AC_ON, 3), 0);
+    EXPECT_EQ(MAP_Compare(VAR_AC_ON, 3), 2);
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 1), 2);
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 0), 1);  // only the pair named
+    EXPECT_EQ(MAP_Compare(VAR_HARM_ON, 3), 1);
+    MAP_Confirm(VAR_AC_ON, 3);
+    EXPECT_EQ(MAP_Compare(VAR_AC_ON, 3), 1);
+
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+    EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 1), 1);
+    MAP_Unconfirm(VAR_DIP_TIME3, 0);
+    MAP_Copy(MAP_USER, MAP_USER);  // not the mirror
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_TIME3, 0), 2);
+    MAP_ResetStructure(MAP_USER);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_TIME3, 0), 2);
+    MAP_ResetStructure(MAP_DEVICE);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_TIME3, 0), 1);
+
+    // Pairs that do not exist are ignored.
+    MAP_Unconfirm(-1, 0);
+    MAP_Unconfirm(VAR_OUTPUT + 1, 0);
+    MAP_Unconfirm(VAR_AC_ON, MAP_CHANNELS);
+    EXPECT_EQ(MAP_Confirmed(VAR_AC_ON, MAP_CHANNELS), 1);
+}

@@ -77,7 +77,12 @@ std::string outOfLimits(int selector, int id, int channel) {
             if (cls == CHECK_DC_VOLTAGE) return (std::fabs(v) >= 1 && std::fabs(v) <= 600) ? "" : why.str();
             return (std::fabs(v) >= 0.008 && std::fabs(v) <= 30) ? "" : why.str();
         case CHECK_INTER_AMPLITUDE: {
-            double a1 = get(selector, VAR_INTER_AMPLITUDE, channel);
+            // The mirror holds what the instrument answered: no partner limits it there, only the
+            // largest amplitude the channel may have.
+            double a1 = selector == MAP_USER ? get(selector, VAR_INTER_AMPLITUDE, channel)
+                        : fluke              ? kInf
+                        : voltage            ? 600
+                                             : 30;
             if (fluke) GetFlukeRange(a1, channel, nullptr, &a1, nullptr);
             return (v >= 0 && v <= 0.3 * a1) ? "" : why.str();
         }
@@ -98,7 +103,8 @@ std::string firstOutOfLimits(int selector) {
         for (int ch = 0; MAP_Exist(id, ch); ++ch)
             if (std::string why = outOfLimits(selector, id, ch); !why.empty()) return why;
     const MapStructure& m = selector == MAP_USER ? user : device;
-    if (model != MODEL_F6100 && m.dipTime[0] + m.dipTime[4] < 0.002) return "T1 + T5 below 0.002";
+    if (model != MODEL_F6100 && selector == MAP_USER && m.dipTime[0] + m.dipTime[4] < 0.002)
+        return "T1 + T5 below 0.002";
     const int* groups[] = {m.dc.group, m.ac.group, m.harm.group, m.inter.group, m.dip.group};
     for (const int* g : groups)
         for (int ch = 0; ch < MAP_CHANNELS; ++ch)

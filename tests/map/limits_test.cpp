@@ -161,8 +161,13 @@ TEST_F(Limits, DipTimesT1AndT5AreNeverBothNearZero) {
     EXPECT_NEAR(t5, 0.0015, 1e-15);
     EXPECT_GE(user.dipTime[0] + t5, 0.002);
     // A wild partner never pushes the value past its own limits.
-    device.dipTime[4] = -1e300;
-    EXPECT_DOUBLE_EQ(Set(MAP_DEVICE, VAR_DIP_TIME1, 0, 0), 0.002);
+    user.dipTime[4] = -1e300;
+    EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_DIP_TIME1, 0, 0), 0.002);
+    // The mirror holds what the instrument answered, whatever partner it holds from before.
+    device.dipTime[4] = 0;
+    EXPECT_EQ(Set(MAP_DEVICE, VAR_DIP_TIME1, 0, 0), 0);
+    EXPECT_EQ(Set(MAP_DEVICE, VAR_DIP_TIME5, 0, 0.001), 0.001);
+    EXPECT_EQ(Set(MAP_DEVICE, VAR_DIP_TIME1, 0, 70), 60);  // its own limits still hold
     model = MODEL_F6100;
     user.dipTime[4] = 0;
     EXPECT_EQ(Set(MAP_USER, VAR_DIP_TIME1, 0, 0), 0);
@@ -189,9 +194,31 @@ TEST_F(Limits, InterharmonicAmplitudeFollowsTheFundamental) {
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 0, 5), 3);
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 0, -1), 0);
     EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 0, 2), 2);
+    // A computed limit keeps nine digits, within it: 0.3 x 2.25 is 0.67499999999999993 in doubles,
+    // which no instrument answers as it was sent.
+    user.inter.amplitude[4] = 2.25;
+    EXPECT_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 4, 1.5), 0.674999999);
     model = MODEL_F6100;  // the fundamental's output range sets the limit
-    device.inter.amplitude[1] = 100;
-    EXPECT_DOUBLE_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, 500), 108);
+    user.inter.amplitude[1] = 100;
+    EXPECT_DOUBLE_EQ(Set(MAP_USER, VAR_INTER_AMPLITUDE2, 1, 500), 108);
+}
+
+// The mirror holds what the instrument answered: a partner it holds may be one the instrument no
+// longer has (a read that failed, a value sent on its own), so no limit reads it there.
+TEST_F(Limits, TheMirrorChecksNoPartner) {
+    for (int m : {MODEL_Q417, MODEL_F6100}) {
+        SCOPED_TRACE(m);
+        model = m;
+        device.inter.amplitude[1] = 10;
+        EXPECT_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, 30), 30);
+        EXPECT_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, -1), 0);
+        EXPECT_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, NAN), 0);
+    }
+    // Only the largest amplitude the channel may have bounds it: 0.3 x 600 V, 0.3 x the 1008 V range.
+    model = MODEL_Q417;
+    EXPECT_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, 1e6), 180);
+    model = MODEL_F6100;
+    EXPECT_DOUBLE_EQ(Set(MAP_DEVICE, VAR_INTER_AMPLITUDE2, 1, 1e6), 302.4);
 }
 
 TEST_F(Limits, FlukeRange) {

@@ -20,6 +20,7 @@ protected:
         std::memset(&device, 0, sizeof device);
         std::memset(&harmCopy, 0, sizeof harmCopy);
         std::memset(&flickCopy, 0, sizeof flickCopy);
+        MAP_Copy(MAP_USER, MAP_DEVICE);  // the mirror stands behind every value again
         MAP_SetFileHooks({});
     }
 

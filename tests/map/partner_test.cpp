@@ -25,8 +25,9 @@ TEST_F(Partner, TheLevelFollowsItsAmplitudesLimits) {
         // The interharmonic at most 0.3 x the fundamental (6100/6105: 0.3 x its output range).
         {"Q417 inter lowered", MODEL_Q417, MAP_USER, VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2, 0, 100, 30,
          10, 3},
+        // The mirror holds what the instrument answered: no partner limits it there.
         {"Q417 inter in device", MODEL_Q417, MAP_DEVICE, VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2, 4, 10, 3,
-         1, 0.3},
+         1, 3},
         {"Q417 inter raised", MODEL_Q417, MAP_USER, VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2, 0, 10, 3, 100,
          3},
         {"6100 inter range 45", MODEL_F6100, MAP_USER, VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2, 2, 100, 100,

@@ -60,7 +60,26 @@ TEST_F(Swap, InitBuildsTheFlickerContents) {
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         EXPECT_EQ(flickCopy.modShape[ch], 2);
         EXPECT_EQ(flickCopy.modDuty[ch], 50);
-        for (int row = 0; row < MAP_HARMONICS; ++row) EXPECT_EQ(flickCopy.harmonic[row][ch], 0);
+        // The fundamental alone, whole: no harmonic beside it.
+        EXPECT_EQ(flickCopy.harmonic[0][ch], 100);
+        for (int row = 1; row < MAP_HARMONICS; ++row) EXPECT_EQ(flickCopy.harmonic[row][ch], 0);
+    }
+}
+
+// Offline the flicker sheet's contents become the mirror; on every model they must be contents the
+// model takes, the fundamental included (the Q417 and 6003 take no fundamental below 50 %).
+TEST_F(Swap, TheFlickerContentsKeepEveryModelsLimits) {
+    for (int m = 0; m < MAP_MODELS; ++m) {
+        SCOPED_TRACE(m);
+        model = m;
+        activeTab = TAB_FLICKER;
+        MAP_ResetStructure(MAP_USER);
+        SWAP_Init();
+        const MapStructure before = user;
+        MAP_CheckAll(MAP_USER);
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch)
+            for (int row = 0; row < MAP_HARMONICS; ++row)
+                EXPECT_EQ(user.harmonic[row][ch], before.harmonic[row][ch]) << "harmonic " << row + 1;
     }
 }
 

@@ -143,6 +143,27 @@ TEST_F(Variables, MinusZeroIsStoredAsZero) {
     }
 }
 
+// Written out in plain decimals, 1e-320 is over 300 characters: more than an instrument takes as a
+// number, so it was refused while the program believed it sent.
+TEST_F(Variables, ANegligibleValueIsStoredAsZero) {
+    struct Case {
+        int model, id, ch;
+        double in, out;
+    } cases[] = {
+        {MODEL_Q417, VAR_HARM_PHASE, 2, 1e-320, 0},      {MODEL_F6100, VAR_HARM_PHASE, 2, -1e-13, 0},
+        {MODEL_F6100, VAR_AC_AMPLITUDE, 0, 1e-300, 0},   {MODEL_F6100, VAR_MOD_DEPTH, 1, 5e-13, 0},
+        {MODEL_Q417, VAR_HARMONIC + 2, 4, 1e-12, 1e-12}, {MODEL_F6100, VAR_DIP_TIME5, 0, 2e-12, 2e-12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << " id " << c.id << " in " << c.in);
+        model = c.model;
+        for (int selector : {MAP_USER, MAP_DEVICE}) {
+            EXPECT_EQ(Set(selector, c.id, c.ch, c.in), c.out);
+            EXPECT_EQ(Get(selector, c.id, c.ch), c.out);
+        }
+    }
+}
+
 TEST_F(Variables, ValuesAreConvertedToThePointersType) {
     // int variable through a double
     double d = 2.6;
