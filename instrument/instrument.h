@@ -74,6 +74,11 @@ void MAP_UpdateDevice();
 void MAP_Activate(int tab);
 // Sends the single-valued dip, modulation and interharmonic settings again (to every fitted unit).
 void MAP_Unite();
+// 1 when the connected model holds variable `id` as the map does. 0 for the amplitude, phase, on
+// switch and frequency of a sheet other than the active one where the model keeps one block per
+// unit: those are the operator's settings for that sheet, which the cycle mirrors without traffic
+// and which go out when the sheet is activated.
+int MAP_Live(int id);
 
 // ---- Connection ----------------------------------------------------------------------------------
 // type 0 GPIB ("address") or 1 RS-232 ("port,baud"); sync one of SYNC_*. 1 when a supported model

@@ -54,6 +54,10 @@ void NoteStatus(int status);
 bool InstrumentSilent();
 void ForgetSilence();
 
+// The mirror takes the operator's setting of (id, ch) as it is, without traffic (a sheet that is
+// not live on a model with one block per unit).
+void MirrorUser(int id, int ch);
+
 // Switches the outputs off as the main panel's OFF button does (user's VAR_OUTPUT to 0 and an
 // update cycle).
 void SwitchOutputsOff();

@@ -39,6 +39,10 @@ struct InstrumentModelRow {
     // Each sheet has a mode command to every fitted unit, followed by the sheet's values; otherwise
     // writing the sheet's amplitude puts the instrument into that kind of output.
     bool modeCommands;
+    // Each unit keeps one amplitude, phase, on switch and frequency for every kind of output: only
+    // the active sheet's block is live. The other sheets' blocks are the operator's settings for
+    // those sheets, mirrored without traffic, and go out when their sheet is activated.
+    bool oneBlockPerUnit;
     // Every fitted unit holds its own copy of the single-valued settings (INSTRUMENT_SINGLE_VALUED),
     // each sent with a per-channel partner (modulation depth, interharmonic level, dip level with
     // T2..T5) and queried on its own; after a full read they are sent again so that all agree.
@@ -76,6 +80,7 @@ inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
         .unitRemote = false,
         .resetModDepth = nullptr,
         .modeCommands = false,
+        .oneBlockPerUnit = false,
         .unitCopies = false,
         .sharedStart = false,
         .rangeBeforeAmplitude = false,
@@ -103,6 +108,7 @@ inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
         .unitRemote = false,
         .resetModDepth = nullptr,
         .modeCommands = false,
+        .oneBlockPerUnit = false,
         .unitCopies = false,
         .sharedStart = false,
         .rangeBeforeAmplitude = false,
@@ -130,6 +136,7 @@ inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
         .unitRemote = false,
         .resetModDepth = nullptr,
         .modeCommands = false,
+        .oneBlockPerUnit = false,
         .unitCopies = false,
         .sharedStart = false,
         .rangeBeforeAmplitude = false,
@@ -157,6 +164,7 @@ inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
         .unitRemote = true,
         .resetModDepth = "0.0,10.0",
         .modeCommands = true,
+        .oneBlockPerUnit = true,
         .unitCopies = true,
         .sharedStart = true,
         .rangeBeforeAmplitude = true,

@@ -6,8 +6,27 @@
 #include "instrument/instrument_internal.h"
 #include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
+#include "platform/ddriver/status.h"
 
 namespace {
+
+// The two ways a dip starts where the delay and the angle share one start command.
+constexpr const char* kByDelay = "DEL";
+constexpr const char* kByAngle = "PHAS";
+
+// An answer that was lost or could not be read leaves the mirror's value unconfirmed, so that the
+// next cycle asks again. The output switch is the exception: it goes out only at the operator's word.
+int unread(int id, int ch) {
+    if (id != VAR_OUTPUT) MAP_Unconfirm(id, ch);
+    return 0;
+}
+
+template <typename T>
+int stored(int id, int ch, T* value) {
+    MAP_SetVariable(MAP_DEVICE, id, ch, value);
+    MAP_Confirm(id, ch);
+    return 1;
+}
 
 std::string harmonicQuery(const KindForms& forms, int ch, int n) {
     char text[96];
@@ -67,7 +86,7 @@ bool readWord(int type, const char* a, int* value) {
         case ARG_SHAPE:
             return match({{"SIN", 1}, {"RECT", 2}, {"OFF", 0}, {"SQU", 0}});
         case ARG_SYNC:
-            if (row.sharedStart) return match({{"PHAS", 1}, {"DEL", 0}});
+            if (row.sharedStart) return match({{kByAngle, 1}, {kByDelay, 0}});
             return match({{"ON", 1}, {"1", 1}, {"OFF", 0}, {"0", 0}});
         default:
             return false;
@@ -101,7 +120,10 @@ int MAP_ReadDevice(int id, int ch) {
         status = DD_get(instrumentHandle, command, answer, sizeof answer);
     }
     NoteStatus(status);
-    if (status != 0) return 0;
+    // A query the command file has no text for is no answer that failed: the instrument does not
+    // know the variable, and asking again would not change that.
+    if (status == ddriver::status::kNoCommand) return 0;
+    if (status != 0) return unread(id, ch);
     answer[sizeof answer - 1] = '\0';
 
     if (MAP_IsIntVariable(id)) {
@@ -111,20 +133,24 @@ int MAP_ReadDevice(int id, int ch) {
             if (!ParseNumber(answer, sizeof answer, &number) ||
                 number != static_cast<double>(static_cast<long long>(number)) || number < -2147483648.0 ||
                 number > 2147483647.0)
-                return 0;
+                return unread(id, ch);
             value = static_cast<int>(number);
         } else if (!readWord(type, answer, &value)) {
-            return 0;
+            return unread(id, ch);
         }
-        MAP_SetVariable(MAP_DEVICE, id, ch, &value);
-        return 1;
+        return stored(id, ch, &value);
     }
 
     double value = 0;
     bool read = false;
+    // The delay and the angle share one start command: an answer by the other one is the instrument
+    // saying it starts the other way, and the mirror keeps the value it holds.
+    if (row.sharedStart && ((id == VAR_DIP_TIME1 && BeginsWith(answer, kByAngle)) ||
+                            (id == VAR_DIP_ANGLE && BeginsWith(answer, kByDelay))))
+        return 0;
     if (IsDipTimeArgument(type)) {
         if (row.sharedStart && id == VAR_DIP_TIME1)
-            read = numberAfter(answer, sizeof answer, "DEL", &value);
+            read = numberAfter(answer, sizeof answer, kByDelay, &value);
         else if (row.unitCopies)
             read = ParseNumber(answer, sizeof answer, &value);
         else
@@ -133,13 +159,12 @@ int MAP_ReadDevice(int id, int ch) {
         // The second number of the depth's answer.
         read = nthNumber(answer, sizeof answer, 1, &value);
     } else if (row.sharedStart && id == VAR_DIP_ANGLE) {
-        read = numberAfter(answer, sizeof answer, "PHAS", &value);
+        read = numberAfter(answer, sizeof answer, kByAngle, &value);
     } else {
         read = ParseNumber(answer, sizeof answer, &value);
     }
-    if (!read) return 0;
-    MAP_SetVariable(MAP_DEVICE, id, ch, &value);
-    return 1;
+    if (!read) return unread(id, ch);
+    return stored(id, ch, &value);
 }
 
 void MAP_ReadDeviceAll() {
@@ -149,11 +174,19 @@ void MAP_ReadDeviceAll() {
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
         for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
             if (!MAP_Exist(id, ch)) break;
-            MAP_ReadDevice(id, ch);
+            // What the instrument holds for a sheet that is not live belongs to the live one; the
+            // operator's settings for that sheet stay.
+            if (MAP_Live(id))
+                MAP_ReadDevice(id, ch);
+            else
+                MirrorUser(id, ch);
         }
         if (hooks.progress) hooks.progress(100 * id / (MAP_LAST_ID + 1));
     }
     MAP_Copy(MAP_DEVICE, MAP_USER);
+    // Limits that read a partner hold in the operator's copy; a partner that could not be read
+    // kept its default there, and what the instrument answered may not fit it.
+    MAP_CheckAll(MAP_USER);
     if (hooks.progressVisible) hooks.progressVisible(0);
     InstrumentWaitCursor(0);
 }

@@ -60,13 +60,41 @@ void writeAndReadBack(int id, int ch) {
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
     if (written == WriteOutcome::Partial) return;
-    if (written == WriteOutcome::Held) return;  // nothing went out to be read back
+    if (written == WriteOutcome::Held) {  // nothing went out to be read back; the mirror holds it
+        MAP_Confirm(id, ch);
+        return;
+    }
     // Whether a silent instrument took the value is unknown: that variable stays different and is
     // sent again.
     if (!MAP_ReadDevice(id, ch) && written == WriteOutcome::Sent && !InstrumentSilent()) mirrorSent(id, ch);
 }
 
+// The sheet whose block is live: the active one, or the AC sheet while a model without DC outputs
+// has the DC sheet still active (its connection is about to select the AC sheet).
+int liveTab() {
+    if (!MapIsTab(activeTab) || (activeTab == TAB_DC && !MAP_ModelRow(model).dcSheet)) return TAB_AC;
+    return activeTab;
+}
+
+bool inBlock(const MapTabBlock& b, int id) {
+    return id == b.amplitude || id == b.phase || id == b.on || id == b.frequency;
+}
+
 }  // namespace
+
+int MAP_Live(int id) {
+    if (!InstrumentModelOf(model).oneBlockPerUnit) return 1;
+    bool block = false;
+    for (const MapTabBlock& b : MAP_TAB_BLOCKS) block = block || inBlock(b, id);
+    return !block || inBlock(MAP_TAB_BLOCKS[liveTab()], id) ? 1 : 0;
+}
+
+void MirrorUser(int id, int ch) {
+    double value = 0;
+    if (!MAP_GetVariable(MAP_USER, id, ch, &value)) return;
+    MAP_SetVariable(MAP_DEVICE, id, ch, &value);
+    MAP_Confirm(id, ch);
+}
 
 // As the main panel's OFF button does, but without its refresh: the caller refreshes once at its end.
 void SwitchOutputsOff() {
@@ -91,6 +119,10 @@ void MAP_UpdateDevice() {
             const int compared = MAP_Compare(id, ch);
             if (compared == 0) break;
             if (compared == 1) continue;
+            if (!MAP_Live(id)) {
+                MirrorUser(id, ch);
+                continue;
+            }
             if (id == VAR_OUTPUT) {
                 switchOutput();
                 continue;
