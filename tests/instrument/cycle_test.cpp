@@ -114,6 +114,50 @@ TEST_F(Cycle, ActivateOnF6100SetsTheModeAndSendsTheSheetsSettings) {
     expectNoErrors();
 }
 
+// A 6100/6105 keeps one amplitude, phase, on switch and frequency per unit for every kind of
+// output: a cycle sends only the active sheet's, the other sheets' stay the operator's settings
+// (mirrored without traffic) and go out when their sheet is activated. A preset's recall, which
+// resets the instrument and sends every difference, sends only the live block too.
+TEST_F(Cycle, OnF6100OnlyTheActiveSheetsBlockIsLive) {
+    place("F6100").setPhaseFitted(1, false);
+    instrument().setPhaseFitted(2, false);
+    open(SYNC_RESET);
+    setUser(VAR_DIP_AMPLITUDE, 0, 50.0);
+    setUser(VAR_HARM_ON, 3, 1);
+    setUser(VAR_INTER_FREQUENCY, 0, 55.0);
+    setUser(VAR_AC_AMPLITUDE, 0, 100.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), (Log{"SOUR:PHAS1:VOLT:RANG 100,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 100",
+                              "SOUR:PHAS1:VOLT:MHAR:AMPL?", "OUTP:STAT?"}));
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    EXPECT_EQ(deviceDouble(VAR_DIP_AMPLITUDE, 0), 50.0);  // the operator's, for the dip sheet
+    EXPECT_EQ(instrument().number("amp.U1"), 100.0);
+    EXPECT_EQ(instrument().number("freq"), 60.0);
+
+    // The sheet's activation sends its block; the AC block stays what it was.
+    instrument().clearLog();
+    activeTab = TAB_DIP_SWELL;
+    MAP_Activate(TAB_DIP_SWELL);
+    EXPECT_EQ(instrument().number("amp.U1"), 50.0);
+    EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 0), 100.0);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    instrument().clearLog();
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+
+    // After a reset every difference goes out, the live block's alone among the blocks.
+    MAP_ResetDevice();
+    instrument().clearLog();
+    MAP_UpdateDevice();
+    for (const std::string& m : traffic()) {
+        EXPECT_EQ(m.find("STAT 1"), std::string::npos) << m;  // no other sheet's on switch
+        EXPECT_EQ(m.find("FREQ 55"), std::string::npos) << m;
+    }
+    EXPECT_EQ(instrument().number("amp.U1"), 50.0);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    expectNoErrors();
+}
+
 TEST_F(Cycle, UniteResendsTheSingleValuedSettings) {
     connect("Q417");
     MAP_Unite();
