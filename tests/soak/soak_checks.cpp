@@ -268,11 +268,8 @@ std::string CheckUserAgreesWithDevice() {
 }
 
 std::string CheckInstrumentAgreesWithDevice() {
-    // Left open for a 6100/6105: one amplitude, phase, on switch and frequency per unit serve every
-    // sheet, and limits follow the range the amplitude chose, so every cycle that sends another
-    // sheet's pending value (one the instrument refuses goes out again and again), or moves the
-    // range, leaves mirrors of the unit stale. The soak's report names the seeds.
-    if (model == MODEL_F6100) return "";
+    // Where a unit keeps one block for every sheet, the full read reads the live sheet's block and
+    // mirrors the others from `user`: they are the operator's settings for those sheets.
     const MapStructure savedUser = user, savedDevice = device;
     MAP_ReadDeviceAll();
     const MapStructure read = device;

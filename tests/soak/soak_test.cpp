@@ -75,16 +75,19 @@ struct SoakModel {
     const char* name;
     const char* simModel;
     int absentPhase;  // phase 0..2 without output units, -1 for a full instrument
+    unsigned seed;    // the model's own seed when none is given; 0: the default seed
 };
 // Test listings show the model's name rather than the parameter's bytes.
 void PrintTo(const SoakModel& m, std::ostream* os) {
     *os << m.name;
 }
+// Seed 7 once found a refused set whose lost read-back the mirror took as held (a phase typed as
+// 1e-320, written out longer than the instrument takes a number): that model keeps it.
 const SoakModel kModels[] = {
-    {"Q417", "Q417", -1},
-    {"F6003", "F6003", -1},
-    {"F6100", "F6100", -1},
-    {"Q417_without_phase_2", "Q417", 1},
+    {"Q417", "Q417", -1, 0},
+    {"F6003", "F6003", -1, 0},
+    {"F6100", "F6100", -1, 0},
+    {"Q417_without_phase_2", "Q417", 1, 7},
 };
 
 enum Action {
@@ -651,11 +654,12 @@ protected:
 };
 
 TEST_P(Soak, RandomActionsLeaveTheProgramSound) {
-    const unsigned seed = static_cast<unsigned>(envInt("ORVANTA_SOAK_SEED", kDefaultSeed));
     const int actions = envInt("ORVANTA_SOAK_ACTIONS", kDefaultActions);
-    // Each model its own stream of actions, from the one seed.
+    // Each model its own stream of actions, from the one seed (or the model's own).
     unsigned stream = 0;
     while (std::string(kModels[stream].name) != GetParam().name) ++stream;
+    const unsigned seed = static_cast<unsigned>(
+        envInt("ORVANTA_SOAK_SEED", static_cast<int>(GetParam().seed != 0 ? GetParam().seed : kDefaultSeed)));
     rng_.seed(seed + stream);
     label_ = std::string(GetParam().name) + ", ORVANTA_SOAK_SEED=" + std::to_string(seed) +
              " ORVANTA_SOAK_ACTIONS=" + std::to_string(actions);
