@@ -2,6 +2,7 @@
 // one clean cycle leaves `user`, `device` and the instrument in agreement, and the outputs go off
 // whenever a sheet change says so.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,20 @@ TEST_P(Picture, OneCleanCycleAfterTheFaultsLeavesNothingDifferent) {
              t.setUser(VAR_AC_ON, 1, 1 - t.userInt(VAR_AC_ON, 1));
              t.instrument().injectFault(sim::Fault::refuse());
              t.instrument().injectFault(sim::Fault::garbage());
+             MAP_UpdateDevice();
+         }},
+        // A file holding a modulation shape outside 0..2: it goes out as a word and comes back as
+        // 0..2, so it is fitted on loading as an operator's entry is.
+        {"a modulation shape from a file",
+         [](Picture& t) {
+             t.connect(t.simModel(), SYNC_RESET);
+             const std::string path = (std::filesystem::temp_directory_path() /
+                                       ("orvanta_shape_" + std::string(t.simModel()) + ".pst"))
+                                          .string();
+             user.modShape[2] = 7;
+             ASSERT_EQ(MAP_SaveFile(path.c_str()), 1);
+             ASSERT_EQ(MAP_LoadFile(path.c_str(), 0), 1);
+             std::filesystem::remove(path);
              MAP_UpdateDevice();
          }},
     };
