@@ -53,6 +53,12 @@ void mirrorSent(int id, int ch) {
     MAP_SetVariable(MAP_DEVICE, id, ch, &value);
 }
 
+void adoptReadBack(int id, int ch) {
+    double value = 0;
+    MAP_GetVariable(MAP_DEVICE, id, ch, &value);
+    MAP_SetVariable(MAP_USER, id, ch, &value);
+}
+
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
     const WriteOutcome written = MAP_WriteDevice(id, ch);
@@ -61,6 +67,12 @@ void writeAndReadBack(int id, int ch) {
     // and would make the variable agree, so it stays different and goes out again next cycle.
     if (written == WriteOutcome::Partial) return;
     if (written == WriteOutcome::Held) return;  // nothing went out to be read back
+    // What the program never sends (U1's phase where U1 is the reference, the fundamental's phase)
+    // is the instrument's to decide: `user` takes the answer, or the two would differ for ever.
+    if (written == WriteOutcome::NotSent) {
+        if (MAP_ReadDevice(id, ch)) adoptReadBack(id, ch);
+        return;
+    }
     // Whether a silent instrument took the value is unknown: that variable stays different and is
     // sent again.
     if (!MAP_ReadDevice(id, ch) && written == WriteOutcome::Sent && !InstrumentSilent()) mirrorSent(id, ch);
