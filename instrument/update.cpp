@@ -98,6 +98,7 @@ void MAP_UpdateDevice() {
     // Once the instrument stops answering the cycle stops sending: what was not sent stays
     // different, and the next cycle tries it again.
     ForgetSilence();
+    const OncePerCycle once;
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID && !InstrumentSilent(); ++id) {
         for (int ch = 0; ch < MAP_CHANNELS && !InstrumentSilent(); ++ch) {
             const int compared = MAP_Compare(id, ch);

@@ -98,11 +98,10 @@ TEST_F(OkCancel, OkSendsTheGroupsChangesAndCancelDropsTheNextEdit) {
          {{"Q417",
            {"PDIP:VOLT1:LEV 5", "PDIP:VOLT1:LEV?", "PDIP:VOLT2:LEV 5", "PDIP:VOLT2:LEV?",
             "PDIP:TIME 1,1,0.25,1,1", "PDIP:TIME?", "OUTP:STAT?"}},
-          // Each unit holds its level with T2..T5.
+          // Each unit holds its level with T2..T5, and takes that line once.
           {"F6100",
            {"SOUR:PHAS1:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS1:VOLT:DIPS?",
             "SOUR:PHAS2:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS2:VOLT:DIPS?",
-            "SOUR:PHAS1:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS2:VOLT:DIPS 50,1,0.25,1,1",
             "SOUR:PHAS3:VOLT:DIPS 100,1,0.25,1,1", "SOUR:PHAS1:CURR:DIPS 100,1,0.25,1,1",
             "SOUR:PHAS2:CURR:DIPS 100,1,0.25,1,1", "SOUR:PHAS3:CURR:DIPS 100,1,0.25,1,1",
             "SOUR:PHAS1:VOLT:DIPS? T3", "OUTP:STAT?"}}},
