@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "i18n/message.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/userint.h"
@@ -14,6 +15,11 @@ int selectedHarmChannel = 0, selectedModChannel = 0, selectedRampChannel = 0, se
 namespace {
 
 EditorHooks hooks;
+
+// The editor whose own action replaces `user` (its Cancel, its opening), which closes or opens itself.
+int replacingEditor = -1;
+// An editor changed `user` since it was opened or since the last accepted OK.
+bool edited[EDITOR_COUNT] = {};
 
 // A channel joining the harmonic group takes every harmonic amplitude and phase of the lead; ids
 // beyond harmonic_count are skipped by the map.
@@ -68,6 +74,7 @@ int colorOr(const int* color, int fallback) {
 
 void setLead(int editor, int channel, int lead) {
     MAP_SetVariable(MAP_USER, kRules[editor].groupVariable, channel, &lead);
+    edited[editor] = true;
 }
 
 // The lead leaves its group: the lowest remaining member leads the others.
@@ -83,6 +90,22 @@ void passLead(int editor, int lead) {
 bool leadsOthers(int editor, int channel) {
     for (int c = 0; c < MAP_CHANNELS; ++c)
         if (c != channel && FRAME_Lead(editor, c) == channel) return true;
+    return false;
+}
+
+bool shownEditor(int editor) {
+    int shown = 0;
+    return GetPanelAttribute(EditorPanel(editor), ATTR_VISIBLE, &shown) >= 0 && shown != 0;
+}
+
+bool anythingUnsent() {
+    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            const int compared = MAP_Compare(id, ch);
+            if (compared == 0) break;
+            if (compared == 2) return true;
+        }
+    }
     return false;
 }
 
@@ -146,6 +169,12 @@ void endGroupEdit(int editor) {
     SetMouseCursor(VAL_DEFAULT_CURSOR);
 }
 
+void close(int editor) {
+    endGroupEdit(editor);
+    HidePanel(EditorPanel(editor));
+    edited[editor] = false;
+}
+
 void select(int editor, int channel, const EditorActions& actions) {
     if (actions.select != nullptr) {
         actions.select(channel);
@@ -159,7 +188,33 @@ void select(int editor, int channel, const EditorActions& actions) {
 EditorHooks SetEditorHooks(const EditorHooks& installed) {
     const EditorHooks before = hooks;
     hooks = installed;
+    MAP_SetUserReplaceWatch(FRAME_UserReplacing);
     return before;
+}
+
+void FRAME_TakeDevice(int editor) {
+    const int before = replacingEditor;
+    replacingEditor = editor;
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    replacingEditor = before;
+    if (validEditor(editor)) edited[editor] = false;
+}
+
+void FRAME_NoteEdit(int editor) {
+    if (validEditor(editor)) edited[editor] = true;
+}
+
+void FRAME_UserReplacing(int fromDevice) {
+    const bool unsent = anythingUnsent();
+    // A copy that finds nothing unsent changes nothing under an open editor.
+    if (fromDevice && !unsent) return;
+    bool dropped = false;
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor) {
+        if (editor == replacingEditor || !shownEditor(editor)) continue;
+        dropped = dropped || (edited[editor] && unsent);
+        close(editor);
+    }
+    if (dropped) Message(TEXT_EDITOR_CHANGES_DROPPED);
 }
 
 int EditorPanel(int editor) {
@@ -215,6 +270,7 @@ void FRAME_Write(int editor, int variable, double* value) {
         MAP_SetVariable(MAP_USER, variable, c, &v);
         if (c == lead) *value = v;
     }
+    edited[editor] = true;
 }
 
 void FRAME_Write(int editor, int variable, int* value) {
@@ -226,6 +282,7 @@ void FRAME_Write(int editor, int variable, int* value) {
         MAP_SetVariable(MAP_USER, variable, c, &v);
         if (c == lead) *value = v;
     }
+    edited[editor] = true;
 }
 
 void FRAME_Open(int editor, int channel, const EditorActions& actions) {
@@ -255,12 +312,16 @@ int FRAME_Commit(int editor, int control, const EditorActions& actions) {
         SetMouseCursor(VAL_DEFAULT_CURSOR);
         if (actions.beforeUpdate != nullptr) actions.beforeUpdate();
         MAP_UpdateDevice();
+        // The cycle sent every open editor's changes, not only this one's.
+        if (!anythingUnsent())
+            for (bool& e : edited) e = false;
         if (actions.accepted != nullptr && actions.accepted() == 0) return 1;
         HidePanel(panel);
+        edited[editor] = false;
         MAP_Refresh(0);
     } else if (control == frame.cancel) {
         SetMouseCursor(VAL_DEFAULT_CURSOR);
-        MAP_Copy(MAP_DEVICE, MAP_USER);
+        FRAME_TakeDevice(editor);
         HidePanel(panel);
         MAP_Refresh(0);
     } else {
@@ -276,7 +337,6 @@ void HideSheetEditors(int tab) {
         int shown = 0;
         GetPanelAttribute(panel, ATTR_VISIBLE, &shown);
         if (!shown) continue;
-        endGroupEdit(editor);
-        HidePanel(panel);
+        close(editor);
     }
 }

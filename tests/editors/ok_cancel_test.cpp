@@ -176,4 +176,50 @@ TEST_F(OkCancel, OkSendsTheGroupsChangesAndCancelDropsTheNextEdit) {
     }
 }
 
+// An open editor whose unsent changes another action would replace (another editor's Cancel, a
+// connection, a recalled preset) is closed as Cancel closes it, and the operator is told once. One
+// without changes of its own closes silently, or stays open where nothing under it changes.
+TEST_F(OkCancel, WhatReplacesTheMapClosesTheOpenEditorsAndSaysSo) {
+    struct Replacement {
+        const char* name;
+        void (*act)();
+    };
+    const Replacement replacements[] = {
+        {"modulation editor's Cancel",
+         [] {
+             EditModulation(1);
+             UiTest_Click(EditorPanel(EDITOR_MODULATION), EDITMOD_CMD_CANCEL);
+         }},
+        {"connection",
+         [] {
+             sim::PlaceOnBench(edtest::kAddress, "Q417");
+             OpenInterface(INTERFACE_GPIB, std::to_string(edtest::kAddress).c_str(), SYNC_CALIBRATOR);
+         }},
+        {"recalled preset", [] { MAP_LoadFile("recalled.pst", 0); }},
+    };
+    toSheetOf(EDITOR_HARMONIC);
+    ASSERT_EQ(MAP_SaveFile("recalled.pst"), 1);
+    const int p = EditorPanel(EDITOR_HARMONIC);
+    for (const Replacement& r : replacements) {
+        SCOPED_TRACE(r.name);
+        EditHarmonic(0);
+        ASSERT_EQ(UiTest_SelectIndex(p, EDITHARM_LST_HARMONIC, 3 - 1), 0);
+        type(p, EDITHARM_STR_HARMONIC, "10");
+        messages.clear();
+        r.act();
+        EXPECT_FALSE(visible(EDITOR_HARMONIC));
+        EXPECT_EQ(messages, (std::vector<int>{TEXT_EDITOR_CHANGES_DROPPED}));
+        EXPECT_DOUBLE_EQ(user.harmonic[2][0], 0.0);
+        CloseInterface();
+    }
+    // Nothing unsent: another editor's Cancel leaves it open, a recall closes it without a word.
+    EditHarmonic(0);
+    messages.clear();
+    replacements[0].act();
+    EXPECT_TRUE(visible(EDITOR_HARMONIC));
+    replacements[2].act();
+    EXPECT_FALSE(visible(EDITOR_HARMONIC));
+    EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
