@@ -1,6 +1,7 @@
 #include "editors/frame.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 
 #include "i18n/message.h"
@@ -18,8 +19,9 @@ EditorHooks hooks;
 
 // The editor whose own action replaces `user` (its Cancel, its opening), which closes or opens itself.
 int replacingEditor = -1;
-// An editor changed `user` since it was opened or since the last accepted OK.
-bool edited[EDITOR_COUNT] = {};
+// The variables each editor has changed in `user` since it was opened: its changes are unsent while
+// any of them differs from `device`.
+std::bitset<MAP_LAST_ID + 1> edited[EDITOR_COUNT];
 
 // A channel joining the harmonic group takes every harmonic amplitude and phase of the lead; ids
 // beyond harmonic_count are skipped by the map.
@@ -72,9 +74,14 @@ int colorOr(const int* color, int fallback) {
     return color != nullptr ? *color : fallback;
 }
 
+void noteEdit(int editor, int variable) {
+    if (variable >= MAP_FIRST_ID && variable <= MAP_LAST_ID)
+        edited[editor].set(static_cast<std::size_t>(variable));
+}
+
 void setLead(int editor, int channel, int lead) {
     MAP_SetVariable(MAP_USER, kRules[editor].groupVariable, channel, &lead);
-    edited[editor] = true;
+    noteEdit(editor, kRules[editor].groupVariable);
 }
 
 // The lead leaves its group: the lowest remaining member leads the others.
@@ -98,8 +105,9 @@ bool shownEditor(int editor) {
     return GetPanelAttribute(EditorPanel(editor), ATTR_VISIBLE, &shown) >= 0 && shown != 0;
 }
 
-bool anythingUnsent() {
+bool unsentChanges(int editor) {
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
+        if (!edited[editor].test(static_cast<std::size_t>(id))) continue;
         for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
             const int compared = MAP_Compare(id, ch);
             if (compared == 0) break;
@@ -109,7 +117,8 @@ bool anythingUnsent() {
     return false;
 }
 
-void copyChannel(int variable, int from, int to) {
+void copyChannel(int editor, int variable, int from, int to) {
+    noteEdit(editor, variable);
     if (MAP_IsIntVariable(variable)) {
         int v = 0;
         if (MAP_GetVariable(MAP_USER, variable, from, &v) != 0) MAP_SetVariable(MAP_USER, variable, to, &v);
@@ -143,7 +152,7 @@ void editGroup(int editor, int channel) {
         // channel is left pointing at a lead that is no longer one.
         if (leadsOthers(editor, channel)) passLead(editor, channel);
         setLead(editor, channel, lead);
-        for (int variable : rules.joinVariables) copyChannel(variable, lead, channel);
+        for (int variable : rules.joinVariables) copyChannel(editor, variable, lead, channel);
     } else if (channel == lead) {
         passLead(editor, lead);
     } else {
@@ -172,7 +181,7 @@ void endGroupEdit(int editor) {
 void close(int editor) {
     endGroupEdit(editor);
     HidePanel(EditorPanel(editor));
-    edited[editor] = false;
+    edited[editor].reset();
 }
 
 void select(int editor, int channel, const EditorActions& actions) {
@@ -197,21 +206,22 @@ void FRAME_TakeDevice(int editor) {
     replacingEditor = editor;
     MAP_Copy(MAP_DEVICE, MAP_USER);
     replacingEditor = before;
-    if (validEditor(editor)) edited[editor] = false;
+    if (validEditor(editor)) edited[editor].reset();
 }
 
-void FRAME_NoteEdit(int editor) {
-    if (validEditor(editor)) edited[editor] = true;
+void FRAME_NoteEdit(int editor, int variable) {
+    if (validEditor(editor)) noteEdit(editor, variable);
 }
 
 void FRAME_UserReplacing(int fromDevice) {
-    const bool unsent = anythingUnsent();
-    // A copy that finds nothing unsent changes nothing under an open editor.
-    if (fromDevice && !unsent) return;
     bool dropped = false;
     for (int editor = 0; editor < EDITOR_COUNT; ++editor) {
         if (editor == replacingEditor || !shownEditor(editor)) continue;
-        dropped = dropped || (edited[editor] && unsent);
+        const bool unsent = unsentChanges(editor);
+        // A copy of `device` changes nothing an editor shows unless it drops that editor's changes;
+        // a file brings new contents to every open editor.
+        if (fromDevice && !unsent) continue;
+        dropped = dropped || unsent;
         close(editor);
     }
     if (dropped) Message(TEXT_EDITOR_CHANGES_DROPPED);
@@ -270,7 +280,7 @@ void FRAME_Write(int editor, int variable, double* value) {
         MAP_SetVariable(MAP_USER, variable, c, &v);
         if (c == lead) *value = v;
     }
-    edited[editor] = true;
+    noteEdit(editor, variable);
 }
 
 void FRAME_Write(int editor, int variable, int* value) {
@@ -282,7 +292,7 @@ void FRAME_Write(int editor, int variable, int* value) {
         MAP_SetVariable(MAP_USER, variable, c, &v);
         if (c == lead) *value = v;
     }
-    edited[editor] = true;
+    noteEdit(editor, variable);
 }
 
 void FRAME_Open(int editor, int channel, const EditorActions& actions) {
@@ -312,12 +322,9 @@ int FRAME_Commit(int editor, int control, const EditorActions& actions) {
         SetMouseCursor(VAL_DEFAULT_CURSOR);
         if (actions.beforeUpdate != nullptr) actions.beforeUpdate();
         MAP_UpdateDevice();
-        // The cycle sent every open editor's changes, not only this one's.
-        if (!anythingUnsent())
-            for (bool& e : edited) e = false;
         if (actions.accepted != nullptr && actions.accepted() == 0) return 1;
         HidePanel(panel);
-        edited[editor] = false;
+        edited[editor].reset();
         MAP_Refresh(0);
     } else if (control == frame.cancel) {
         SetMouseCursor(VAL_DEFAULT_CURSOR);

@@ -78,9 +78,9 @@ void HideSheetEditors(int tab);
 // `user` from `device` for an editor that starts from the instrument's image (on opening, and at
 // start-up): the other open editors are told as for any replacement of `user`, this one is not.
 void FRAME_TakeDevice(int editor);
-// The editor changed `user` outside FRAME_Write (a single-valued setting).
-void FRAME_NoteEdit(int editor);
+// The editor changed `variable` of `user` outside FRAME_Write (a single-valued setting).
+void FRAME_NoteEdit(int editor, int variable);
 // Closes the open editors (but the one replacing it) before `user` is replaced under them, as
-// Cancel closes one: always for a file, and for a copy of `device` when it drops unsent changes.
-// When an editor with changes of its own is closed, the operator is told once.
+// Cancel closes one: every one for a file, and for a copy of `device` those whose changes it drops.
+// When an editor with unsent changes of its own is closed, the operator is told once.
 void FRAME_UserReplacing(int fromDevice);

@@ -68,7 +68,7 @@ void store(const RampField& f, T value) {
         return;
     }
     MAP_SetVariable(MAP_USER, f.variable, 0, &value);
-    FRAME_NoteEdit(EDITOR_RAMP);
+    FRAME_NoteEdit(EDITOR_RAMP, f.variable);
     MAP_Show(MAP_USER, f.variable, 0);
 }
 

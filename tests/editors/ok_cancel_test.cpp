@@ -212,10 +212,16 @@ TEST_F(OkCancel, WhatReplacesTheMapClosesTheOpenEditorsAndSaysSo) {
         EXPECT_DOUBLE_EQ(user.harmonic[2][0], 0.0);
         CloseInterface();
     }
-    // Nothing unsent: another editor's Cancel leaves it open, a recall closes it without a word.
+    // Nothing unsent of its own: another editor's Cancel leaves it open, even when that one drops
+    // changes of its own; a recall closes it without a word.
     EditHarmonic(0);
     messages.clear();
     replacements[0].act();
+    EXPECT_TRUE(visible(EDITOR_HARMONIC));
+    EditModulation(1);
+    ASSERT_EQ(UiTest_SelectIndex(EditorPanel(EDITOR_MODULATION), EDITMOD_RING_SHAPE, 1), 0);
+    ASSERT_EQ(MAP_Compare(VAR_MOD_SHAPE, 1), 2);
+    UiTest_Click(EditorPanel(EDITOR_MODULATION), EDITMOD_CMD_CANCEL);
     EXPECT_TRUE(visible(EDITOR_HARMONIC));
     replacements[2].act();
     EXPECT_FALSE(visible(EDITOR_HARMONIC));
