@@ -90,7 +90,7 @@ void SelectFlickChannel(int channel) {
 }
 
 void InitFlick(int channel) {
-    MAP_Copy(MAP_DEVICE, MAP_USER);
+    FRAME_TakeDevice(EDITOR_FLICKER);
     SelectFlickChannel(channel);
 }
 

@@ -1,8 +1,10 @@
 #include "editors/frame.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 
+#include "i18n/message.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/userint.h"
@@ -14,6 +16,12 @@ int selectedHarmChannel = 0, selectedModChannel = 0, selectedRampChannel = 0, se
 namespace {
 
 EditorHooks hooks;
+
+// The editor whose own action replaces `user` (its Cancel, its opening), which closes or opens itself.
+int replacingEditor = -1;
+// The variables each editor has changed in `user` since it was opened: its changes are unsent while
+// any of them differs from `device`.
+std::bitset<MAP_LAST_ID + 1> edited[EDITOR_COUNT];
 
 // A channel joining the harmonic group takes every harmonic amplitude and phase of the lead; ids
 // beyond harmonic_count are skipped by the map.
@@ -66,8 +74,14 @@ int colorOr(const int* color, int fallback) {
     return color != nullptr ? *color : fallback;
 }
 
+void noteEdit(int editor, int variable) {
+    if (variable >= MAP_FIRST_ID && variable <= MAP_LAST_ID)
+        edited[editor].set(static_cast<std::size_t>(variable));
+}
+
 void setLead(int editor, int channel, int lead) {
     MAP_SetVariable(MAP_USER, kRules[editor].groupVariable, channel, &lead);
+    noteEdit(editor, kRules[editor].groupVariable);
 }
 
 // The lead leaves its group: the lowest remaining member leads the others.
@@ -86,7 +100,25 @@ bool leadsOthers(int editor, int channel) {
     return false;
 }
 
-void copyChannel(int variable, int from, int to) {
+bool shownEditor(int editor) {
+    int shown = 0;
+    return GetPanelAttribute(EditorPanel(editor), ATTR_VISIBLE, &shown) >= 0 && shown != 0;
+}
+
+bool unsentChanges(int editor) {
+    for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
+        if (!edited[editor].test(static_cast<std::size_t>(id))) continue;
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            const int compared = MAP_Compare(id, ch);
+            if (compared == 0) break;
+            if (compared == 2) return true;
+        }
+    }
+    return false;
+}
+
+void copyChannel(int editor, int variable, int from, int to) {
+    noteEdit(editor, variable);
     if (MAP_IsIntVariable(variable)) {
         int v = 0;
         if (MAP_GetVariable(MAP_USER, variable, from, &v) != 0) MAP_SetVariable(MAP_USER, variable, to, &v);
@@ -120,7 +152,7 @@ void editGroup(int editor, int channel) {
         // channel is left pointing at a lead that is no longer one.
         if (leadsOthers(editor, channel)) passLead(editor, channel);
         setLead(editor, channel, lead);
-        for (int variable : rules.joinVariables) copyChannel(variable, lead, channel);
+        for (int variable : rules.joinVariables) copyChannel(editor, variable, lead, channel);
     } else if (channel == lead) {
         passLead(editor, lead);
     } else {
@@ -146,6 +178,12 @@ void endGroupEdit(int editor) {
     SetMouseCursor(VAL_DEFAULT_CURSOR);
 }
 
+void close(int editor) {
+    endGroupEdit(editor);
+    HidePanel(EditorPanel(editor));
+    edited[editor].reset();
+}
+
 void select(int editor, int channel, const EditorActions& actions) {
     if (actions.select != nullptr) {
         actions.select(channel);
@@ -159,7 +197,34 @@ void select(int editor, int channel, const EditorActions& actions) {
 EditorHooks SetEditorHooks(const EditorHooks& installed) {
     const EditorHooks before = hooks;
     hooks = installed;
+    MAP_SetUserReplaceWatch(FRAME_UserReplacing);
     return before;
+}
+
+void FRAME_TakeDevice(int editor) {
+    const int before = replacingEditor;
+    replacingEditor = editor;
+    MAP_Copy(MAP_DEVICE, MAP_USER);
+    replacingEditor = before;
+    if (validEditor(editor)) edited[editor].reset();
+}
+
+void FRAME_NoteEdit(int editor, int variable) {
+    if (validEditor(editor)) noteEdit(editor, variable);
+}
+
+void FRAME_UserReplacing(int fromDevice) {
+    bool dropped = false;
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor) {
+        if (editor == replacingEditor || !shownEditor(editor)) continue;
+        const bool unsent = unsentChanges(editor);
+        // A copy of `device` changes nothing an editor shows unless it drops that editor's changes;
+        // a file brings new contents to every open editor.
+        if (fromDevice && !unsent) continue;
+        dropped = dropped || unsent;
+        close(editor);
+    }
+    if (dropped) Message(TEXT_EDITOR_CHANGES_DROPPED);
 }
 
 int EditorPanel(int editor) {
@@ -215,6 +280,7 @@ void FRAME_Write(int editor, int variable, double* value) {
         MAP_SetVariable(MAP_USER, variable, c, &v);
         if (c == lead) *value = v;
     }
+    noteEdit(editor, variable);
 }
 
 void FRAME_Write(int editor, int variable, int* value) {
@@ -226,6 +292,7 @@ void FRAME_Write(int editor, int variable, int* value) {
         MAP_SetVariable(MAP_USER, variable, c, &v);
         if (c == lead) *value = v;
     }
+    noteEdit(editor, variable);
 }
 
 void FRAME_Open(int editor, int channel, const EditorActions& actions) {
@@ -257,10 +324,11 @@ int FRAME_Commit(int editor, int control, const EditorActions& actions) {
         MAP_UpdateDevice();
         if (actions.accepted != nullptr && actions.accepted() == 0) return 1;
         HidePanel(panel);
+        edited[editor].reset();
         MAP_Refresh(0);
     } else if (control == frame.cancel) {
         SetMouseCursor(VAL_DEFAULT_CURSOR);
-        MAP_Copy(MAP_DEVICE, MAP_USER);
+        FRAME_TakeDevice(editor);
         HidePanel(panel);
         MAP_Refresh(0);
     } else {
@@ -276,7 +344,6 @@ void HideSheetEditors(int tab) {
         int shown = 0;
         GetPanelAttribute(panel, ATTR_VISIBLE, &shown);
         if (!shown) continue;
-        endGroupEdit(editor);
-        HidePanel(panel);
+        close(editor);
     }
 }

@@ -74,3 +74,13 @@ int FRAME_Commit(int editor, int control, const EditorActions& actions);
 // Hides the editors opened from tab sheet `tab`: an editor left open across a tab change would
 // write into the part of `user` that then holds another sheet's contents.
 void HideSheetEditors(int tab);
+
+// `user` from `device` for an editor that starts from the instrument's image (on opening, and at
+// start-up): the other open editors are told as for any replacement of `user`, this one is not.
+void FRAME_TakeDevice(int editor);
+// The editor changed `variable` of `user` outside FRAME_Write (a single-valued setting).
+void FRAME_NoteEdit(int editor, int variable);
+// Closes the open editors (but the one replacing it) before `user` is replaced under them, as
+// Cancel closes one: every one for a file, and for a copy of `device` those whose changes it drops.
+// When an editor with unsent changes of its own is closed, the operator is told once.
+void FRAME_UserReplacing(int fromDevice);

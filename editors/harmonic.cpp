@@ -82,7 +82,7 @@ void EditHarmonic(int channel) {
 }
 
 void InitHarmonic() {
-    MAP_Copy(MAP_DEVICE, MAP_USER);
+    FRAME_TakeDevice(EDITOR_HARMONIC);
     SelectHarmonicChannel(selectedHarmChannel);
 }
 

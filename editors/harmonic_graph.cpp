@@ -83,9 +83,10 @@ void DrawHarmonic() {
 
     SetCtrlVal(p, EDITHARM_STR_HARMONIC, fixed(harmonica[selectedHarmonic], 3));
     if (selectedHarmonic == 1) {
-        // The fundamental's phase is not edited here.
+        // The fundamental's phase is never sent: it is what the instrument reports, shown and not
+        // edited.
         SetCtrlAttribute(p, EDITHARM_STR_ANGLE, ATTR_DIMMED, 1);
-        SetCtrlVal(p, EDITHARM_STR_ANGLE, "");
+        SetCtrlVal(p, EDITHARM_STR_ANGLE, fixed(device.harmonicPhase[0][selectedHarmChannel], 3));
     } else {
         SetCtrlAttribute(p, EDITHARM_STR_ANGLE, ATTR_DIMMED, 0);
         SetCtrlVal(p, EDITHARM_STR_ANGLE, fixed(phase[selectedHarmonic], 3));

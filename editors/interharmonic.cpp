@@ -47,7 +47,7 @@ void SelectInterChannel(int channel) {
 }
 
 void InitInter(int channel) {
-    MAP_Copy(MAP_DEVICE, MAP_USER);
+    FRAME_TakeDevice(EDITOR_INTER);
     SelectInterChannel(channel);
 }
 

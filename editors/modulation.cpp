@@ -68,7 +68,7 @@ void EditModulation(int channel) {
 }
 
 void InitModulation() {
-    MAP_Copy(MAP_DEVICE, MAP_USER);
+    FRAME_TakeDevice(EDITOR_MODULATION);
     SelectModulationChannel(selectedModChannel);
 }
 

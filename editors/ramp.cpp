@@ -68,6 +68,7 @@ void store(const RampField& f, T value) {
         return;
     }
     MAP_SetVariable(MAP_USER, f.variable, 0, &value);
+    FRAME_NoteEdit(EDITOR_RAMP, f.variable);
     MAP_Show(MAP_USER, f.variable, 0);
 }
 
@@ -139,7 +140,7 @@ void SelectRampChannel(int channel) {
 }
 
 void InitRamp(int channel) {
-    MAP_Copy(MAP_DEVICE, MAP_USER);
+    FRAME_TakeDevice(EDITOR_RAMP);
     SelectRampChannel(channel);
 }
 

@@ -210,6 +210,10 @@ constexpr TextRow kOwnRows[] = {
      "Soubor nelze načíst; byl uschován stranou a platí výchozí hodnoty (soubor, nalezená / očekávaná velikost v bajtech, kopie): ",
      "This file could not be read; it was kept aside and the defaults apply (file, size found / expected in bytes, copy): ",
      "无法读取此文件；已将其另存并使用默认值（文件，实际 / 预期大小（字节），副本）："},
+    {TEXT_EDITOR_CHANGES_DROPPED,
+     "Otevřený editor byl zavřen: jeho nastavení bylo nahrazeno dříve, než je tlačítko OK odeslalo, a jeho změny byly zahozeny.",
+     "An open editor was closed: its settings were replaced before OK sent them, and its changes were dropped.",
+     "已关闭一个打开的编辑器：其设置在按“确定”发送之前已被替换，所做的更改已丢弃。"},
 };
 // clang-format on
 

@@ -61,3 +61,16 @@ void MirrorUser(int id, int ch);
 // Switches the outputs off as the main panel's OFF button does (user's VAR_OUTPUT to 0 and an
 // update cycle).
 void SwitchOutputsOff();
+
+// While one lives (the update cycle), a combined dip/swell line that a unit has accepted is not sent
+// to it again with the same text: the line carries several variables, and each of them that
+// changed would otherwise send it once more.
+struct OncePerCycle {
+    OncePerCycle();
+    ~OncePerCycle();
+    OncePerCycle(const OncePerCycle&) = delete;
+    OncePerCycle& operator=(const OncePerCycle&) = delete;
+};
+// True when `text` under `command` was accepted earlier in the living cycle; always false outside one.
+bool SentThisCycle(int command, const std::string& text);
+void NoteSentThisCycle(int command, const std::string& text);

@@ -53,6 +53,12 @@ void mirrorSent(int id, int ch) {
     MAP_SetVariable(MAP_DEVICE, id, ch, &value);
 }
 
+void adoptReadBack(int id, int ch) {
+    double value = 0;
+    MAP_GetVariable(MAP_DEVICE, id, ch, &value);
+    MAP_SetVariable(MAP_USER, id, ch, &value);
+}
+
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
     const WriteOutcome written = MAP_WriteDevice(id, ch);
@@ -62,6 +68,12 @@ void writeAndReadBack(int id, int ch) {
     if (written == WriteOutcome::Partial) return;
     if (written == WriteOutcome::Held) {  // nothing went out to be read back; the mirror holds it
         MAP_Confirm(id, ch);
+        return;
+    }
+    // What the program never sends (U1's phase where U1 is the reference, the fundamental's phase)
+    // is the instrument's to decide: `user` takes the answer, or the two would differ for ever.
+    if (written == WriteOutcome::NotSent) {
+        if (MAP_ReadDevice(id, ch)) adoptReadBack(id, ch);
         return;
     }
     // Whether a silent instrument took the value is unknown: that variable stays different and is
@@ -114,6 +126,7 @@ void MAP_UpdateDevice() {
     // Once the instrument stops answering the cycle stops sending: what was not sent stays
     // different, and the next cycle tries it again.
     ForgetSilence();
+    const OncePerCycle once;
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID && !InstrumentSilent(); ++id) {
         for (int ch = 0; ch < MAP_CHANNELS && !InstrumentSilent(); ++ch) {
             const int compared = MAP_Compare(id, ch);

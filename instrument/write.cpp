@@ -24,14 +24,22 @@ WriteOutcome sendText(int command, const std::string& text) {
     return outcomeOf(DD_set2(instrumentHandle, command, text.c_str()));
 }
 
+// A dip/swell line carries several variables: within one cycle a unit takes each text once.
+WriteOutcome sendDipLine(int command, const std::string& text) {
+    if (SentThisCycle(command, text)) return WriteOutcome::Sent;
+    const WriteOutcome result = send(command, text);
+    if (result == WriteOutcome::Sent) NoteSentThisCycle(command, text);
+    return result;
+}
+
 // The same command base + k to every fitted channel k, each with its own text; stops at the first
 // failure.
 template <typename TextOf>
-WriteOutcome sendToFitted(int base, TextOf textOf) {
+WriteOutcome sendToFitted(int base, TextOf textOf, WriteOutcome (*sender)(int, const std::string&) = send) {
     bool reached = false;
     for (int k = 0; k < MAP_CHANNELS; ++k) {
         if (!ChannelFitted(k)) continue;
-        if (send(base + k, textOf(k)) != WriteOutcome::Sent)
+        if (sender(base + k, textOf(k)) != WriteOutcome::Sent)
             return reached ? WriteOutcome::Partial : WriteOutcome::Failed;
         reached = true;
     }
@@ -139,7 +147,7 @@ std::optional<WriteOutcome> writeWithPartner(int id, int command, double value) 
             return send(command,
                         "ON," + v + "," + NumberText(MAP_GetDouble(MAP_USER, VAR_INTER_FREQUENCY2, 0)));
         case VAR_DIP_AMPLITUDE2:
-            return send(command, v + "," + dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5));
+            return sendDipLine(command, v + "," + dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5));
         default:
             return std::nullopt;
     }
@@ -147,10 +155,13 @@ std::optional<WriteOutcome> writeWithPartner(int id, int command, double value) 
 
 // The start command every fitted unit holds: by the phase angle when synchronised, else by T1.
 WriteOutcome writeStart(int sync) {
-    return sendToFitted(CMD_DIP_ANGLE, [&](int k) {
-        return sync ? "PHAS," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_ANGLE, k))
-                    : "DEL," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0));
-    });
+    return sendToFitted(
+        CMD_DIP_ANGLE,
+        [&](int k) {
+            return sync ? "PHAS," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_ANGLE, k))
+                        : "DEL," + NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_TIME1, 0));
+        },
+        sendDipLine);
 }
 
 WriteOutcome writeStartDelay() {
@@ -168,9 +179,10 @@ WriteOutcome writeStartDelay() {
 // T2..T5 travel with each fitted unit's dip level.
 WriteOutcome writeTimesWithLevels() {
     const std::string times = dipTimes(VAR_DIP_TIME2, VAR_DIP_TIME5);
-    return sendToFitted(CMD_DIP_AMPLITUDE2, [&](int k) {
-        return NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, k)) + "," + times;
-    });
+    return sendToFitted(
+        CMD_DIP_AMPLITUDE2,
+        [&](int k) { return NumberText(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE2, k)) + "," + times; },
+        sendDipLine);
 }
 
 WriteOutcome writeNumber(int id, int ch, int command, int type) {
@@ -179,11 +191,11 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     if (IsDipTimeArgument(type)) {
         if (row.sharedStart && id == VAR_DIP_TIME1) return writeStartDelay();
         if (row.unitCopies) return writeTimesWithLevels();
-        return send(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
+        return sendDipLine(command, dipTimes(VAR_DIP_TIME1, VAR_DIP_TIME5));
     }
     if (row.unitCopies)
         if (const std::optional<WriteOutcome> result = writeWithPartner(id, command, value)) return *result;
-    if (row.sharedStart && id == VAR_DIP_ANGLE) return send(command, "PHAS," + NumberText(value));
+    if (row.sharedStart && id == VAR_DIP_ANGLE) return sendDipLine(command, "PHAS," + NumberText(value));
     // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
     if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2)
         value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);

@@ -25,6 +25,7 @@ void MAP_Copy(int from, int to) {
     MapStructure& src = MapCopyOf(from);
     MapStructure& dst = MapCopyOf(to);
     if (&src == &dst) return;
+    if (&dst == &user) MapUserReplacing(1);
     const bool convert = MAP_ModelRow(model).dipLevelAbsolute;
     double levels[MAP_CHANNELS];
     if (convert)

@@ -55,6 +55,7 @@ int MAP_SaveFile(const char* path) {
 int MAP_LoadFile(const char* path, int fallBack) {
     MapStructure loaded;
     const bool usable = readRecord(path, loaded);
+    if (usable || fallBack) MapUserReplacing(0);
     if (usable) {
         user = loaded;
         // A file never switches the outputs on: that takes the operator's ON.

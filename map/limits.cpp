@@ -235,6 +235,14 @@ int checkDouble(int selector, int channel, int cls, double& v) {
     return 0;
 }
 
+// Anything but 0 in the reference phase would stay different from the instrument for ever.
+template <typename T>
+int pinToReference(T& v) {
+    const int changed = v != 0 ? 1 : 0;
+    v = 0;
+    return changed;
+}
+
 int checkInt(int cls, int& v) {
     const MapModelLimits& limits = MAP_ModelRow(model).limits;
     if (cls == CHECK_DIP_INPUT) return clampInto(v, 0, limits.dipInputMax);
@@ -251,6 +259,7 @@ int MAP_GetCheck(int id, int channel) {
 }
 
 int MAP_CheckLimit(int selector, int id, int channel, double* value) {
+    if (MAP_IsReferencePhase(model, id, channel)) return pinToReference(*value);
     const int cls = MAP_GetCheck(id, channel);
     if (isIntClass(cls) || isSwitch(id) || MapIsChoice(id)) {
         int v = MapToInt(*value);
@@ -270,6 +279,7 @@ int MAP_CheckLimit(int selector, int id, int channel, int* value) {
         return result;
     }
     if (MapIsChoice(id)) return MapCheckChoice(id, channel, *value);
+    if (MAP_IsReferencePhase(model, id, channel)) return pinToReference(*value);
     const int cls = MAP_GetCheck(id, channel);
     if (cls == CHECK_NONE) return 0;
     if (isIntClass(cls)) return checkInt(cls, *value);

@@ -117,6 +117,12 @@ struct MapFileHooks {
 // Installs the hooks and returns the ones installed before.
 MapFileHooks MAP_SetFileHooks(const MapFileHooks& hooks);
 
+// Called just before `user` is replaced as a whole: by a copy of `device` over it (fromDevice 1) or
+// by a file read into it (0). The editors use it to close what would change under them. Returns the
+// watch installed before.
+using UserReplaceWatch = void (*)(int fromDevice);
+UserReplaceWatch MAP_SetUserReplaceWatch(UserReplaceWatch watch);
+
 // Folds the swap store back, stamps `model` and writes `user` atomically. On failure shows
 // TEXT_CANNOT_CREATE with the path appended and returns 0; returns 1 when written.
 int MAP_SaveFile(const char* path);

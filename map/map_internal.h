@@ -29,3 +29,6 @@ int MapToInt(double value);
 inline unsigned char* MapStretchOf(MapStructure& m) {
     return reinterpret_cast<unsigned char*>(&m) + MAP_SWAP_OFFSET;
 }
+
+// Tells the installed UserReplaceWatch, if any, that `user` is about to be replaced.
+void MapUserReplacing(int fromDevice);

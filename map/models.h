@@ -53,9 +53,7 @@ struct MapModelRow {
     int model;          // MapModel; the row's index, checked below
     int harmonicCount;  // harmonic_count once identified
     bool dcSheet;       // has DC outputs; without them the DC sheet is dimmed
-    bool u1PhaseFixed;  // U1 is the phase reference: its phase is never sent
-    // The waveform drawings: +1 draws an angle as a lead, -1 as a lag.
-    int drawingPhaseSign;
+    bool u1PhaseFixed;  // U1 is the phase reference: its phase is never sent and reads 0
     // The instrument takes the dip/swell level in V or A: `user` keeps percent of the amplitude and
     // `device` the absolute value. Otherwise both hold percent.
     bool dipLevelAbsolute;
@@ -112,7 +110,6 @@ inline constexpr MapModelRow MAP_MODEL_ROWS[MAP_MODELS] = {
         .harmonicCount = MAP_HARMONICS,
         .dcSheet = true,
         .u1PhaseFixed = false,
-        .drawingPhaseSign = -1,
         .dipLevelAbsolute = true,
         .dipSyncByAngle = false,
         .dipRepeatCount = false,
@@ -126,7 +123,6 @@ inline constexpr MapModelRow MAP_MODEL_ROWS[MAP_MODELS] = {
         .harmonicCount = 50,
         .dcSheet = true,
         .u1PhaseFixed = false,
-        .drawingPhaseSign = -1,
         .dipLevelAbsolute = true,
         .dipSyncByAngle = false,
         .dipRepeatCount = false,
@@ -140,7 +136,6 @@ inline constexpr MapModelRow MAP_MODEL_ROWS[MAP_MODELS] = {
         .harmonicCount = 63,
         .dcSheet = true,
         .u1PhaseFixed = false,
-        .drawingPhaseSign = -1,
         .dipLevelAbsolute = true,
         .dipSyncByAngle = false,
         .dipRepeatCount = false,
@@ -154,7 +149,6 @@ inline constexpr MapModelRow MAP_MODEL_ROWS[MAP_MODELS] = {
         .harmonicCount = 100,
         .dcSheet = false,
         .u1PhaseFixed = true,
-        .drawingPhaseSign = 1,
         .dipLevelAbsolute = false,
         .dipSyncByAngle = true,
         .dipRepeatCount = true,
@@ -200,7 +194,6 @@ constexpr bool MapModelRowsHold() {
     for (int m = 0; m < MAP_MODELS; ++m) {
         const MapModelRow& r = MAP_MODEL_ROWS[m];
         if (r.model != m || r.harmonicCount < 1 || r.harmonicCount > MAP_HARMONICS) return false;
-        if (r.drawingPhaseSign != 1 && r.drawingPhaseSign != -1) return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // editing groups. The mode switch reads this table, and so do the refresh, the control events, the
 // colours and the dimming, so that a sheet's variables are written down once.
 #include "map/map_ids.h"
+#include "map/models.h"
 
 inline constexpr int MAP_NO_VARIABLE = -1;  // the sheet has no such field
 
@@ -37,3 +38,12 @@ constexpr bool MapTabBlocksInTabOrder() {
     return true;
 }
 static_assert(MapTabBlocksInTabOrder(), "MAP_TAB_BLOCKS is indexed by MapTab");
+
+// The phase of a sheet's channel row that is the phase reference of model `m`: U1's, where U1 is the
+// reference. The program never sends it, the instrument always reads 0 for it, and the map holds 0.
+constexpr bool MAP_IsReferencePhase(int m, int id, int channel) {
+    if (!MAP_ModelRow(m).u1PhaseFixed || channel != 0) return false;
+    for (const MapTabBlock& b : MAP_TAB_BLOCKS)
+        if (b.phase != MAP_NO_VARIABLE && b.phase == id) return true;
+    return false;
+}

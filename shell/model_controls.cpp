@@ -67,6 +67,9 @@ void DisableControls() {
             const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
             for (int control : {row.check, row.amplitude, row.phase, row.upper, row.lower})
                 SetCtrlAttribute(panel, control, ATTR_DIMMED, PhaseAbsent(ch));
+            // The reference phase shows 0 and takes no input.
+            if (MAP_IsReferencePhase(model, MAP_TAB_BLOCKS[tab].phase, ch))
+                SetCtrlAttribute(panel, row.phase, ATTR_DIMMED, 1);
         }
         for (int p = 0; p < MAP_PHASES; ++p)
             SetCtrlAttribute(panel, PWR_PHASE_CTRLS[p].power, ATTR_DIMMED, PhaseAbsent(p));

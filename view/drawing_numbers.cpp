@@ -93,8 +93,8 @@ bool WaveTab(int tab) {
 
 }  // namespace
 
-double WaveTurns(int model, double phase) {
-    return MAP_ModelRow(model).drawingPhaseSign * phase / 360.0;
+double WaveTurns(double phase) {
+    return -phase / 360.0;
 }
 
 void FundamentalWave(double amplitude, double turns, float* sample) {
@@ -128,7 +128,7 @@ void ChannelWave(int tab, int ch, float* sample) {
     }
     const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
     const double amplitude = Get(MAP_DEVICE, block.amplitude, ch);
-    const double turns = WaveTurns(model, Get(MAP_DEVICE, block.phase, ch));
+    const double turns = WaveTurns(Get(MAP_DEVICE, block.phase, ch));
     if (tab != TAB_HARMONIC) {
         FundamentalWave(amplitude, turns, sample);
         return;

@@ -10,9 +10,10 @@ inline constexpr double WAVE_RMS_TO_PEAK = 1.4142;  // sine peak of an RMS value
 // Percent of an RMS value to a peak value.
 inline constexpr double WAVE_PERCENT_TO_PEAK = 0.014142;
 
-// The phase of a channel in periods as its waveform uses it. The 6100/6105 counts phases the other
-// way round from the other models (and from the offline program).
-double WaveTurns(int model, double phase);
+// The phase of a channel in periods as its waveform uses it. Every model holds a positive angle as a
+// lag behind U1, as the power factor field ("LA") and the clockwise phasors show it, so the wave
+// starts that much later.
+double WaveTurns(double phase);
 
 // One period of a sine of RMS `amplitude` starting at `turns` periods.
 void FundamentalWave(double amplitude, double turns, float* sample);
@@ -26,7 +27,7 @@ void HarmonicWave(double amplitude, double turns, const double* percent, const d
 
 // The samples of channel `ch` (0..5) on tab sheet `tab` (TAB_AC..TAB_FLICKER) as the graph shows
 // them: the block of the sheet in `device`, and on the harmonic sheet the harmonic content of
-// `user` (up to `harmonic_count`), with the phase sign of `model`.
+// `user` (up to `harmonic_count`).
 void ChannelWave(int tab, int ch, float* sample);
 
 // 1 when channel `ch` of tab sheet `tab` is drawn: it is on in `device` and its unit is fitted.

@@ -49,7 +49,7 @@ void PlainLoop() {
             MAP_GetVariable(MAP_USER, VAR_HARMONIC + h - 1, ch, &percent[h - 1]);
             MAP_GetVariable(MAP_USER, VAR_HARMONIC_PHASE + h - 1, ch, &harmonicPhase[h - 1]);
         }
-        plainwave::HarmonicWave(amplitude, WaveTurns(model, phase), percent, harmonicPhase, harmonic_count,
+        plainwave::HarmonicWave(amplitude, WaveTurns(phase), percent, harmonicPhase, harmonic_count,
                                 sample[ch]);
     }
 }

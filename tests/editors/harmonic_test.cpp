@@ -115,10 +115,10 @@ TEST_F(Harmonic, PhasesWrapIntoTheModelsRange) {
     EXPECT_DOUBLE_EQ(phase(6), 0.0);
 }
 
-TEST_F(Harmonic, TheFundamentalHasNoPhaseField) {
+TEST_F(Harmonic, TheFundamentalsPhaseIsShownButNotEdited) {
     open();
     EXPECT_FALSE(UiTest_Enabled(p, EDITHARM_STR_ANGLE));
-    EXPECT_EQ(UiTest_Text(p, EDITHARM_STR_ANGLE), "");
+    EXPECT_EQ(UiTest_Text(p, EDITHARM_STR_ANGLE), "0.000");
     select(2);
     EXPECT_TRUE(UiTest_Enabled(p, EDITHARM_STR_ANGLE));
     EXPECT_EQ(UiTest_Text(p, EDITHARM_STR_ANGLE), "0.000");
@@ -252,6 +252,34 @@ TEST_F(Harmonic, ARefusedTableKeepsTheEditorOpen) {
     UiTest_Click(p, EDITHARM_CMD_CANCEL);
     EXPECT_FALSE(visible(EDITOR_HARMONIC));
     EXPECT_EQ(std::memcmp(user.harmonic, device.harmonic, sizeof user.harmonic), 0);
+}
+
+// The fundamental's phase is never sent but is read back: whatever `user` held (a file, a group
+// join), one clean cycle leaves it as the instrument reports it, in both copies and on the field.
+TEST_F(Harmonic, TheFundamentalsPhaseConvergesOnTheInstruments) {
+    const struct {
+        const char* simModel;
+        const char* setPhase;  // the instrument's own fundamental phase of U1, set at its panel
+        double reported;
+    } cases[] = {
+        {"Q417", "PHAR:VOLT1:HARM1:PHAS 45", 45},
+        {"F6003", "PHAR:VOLT1:HARM1:PHAS 45", 45},
+        {"F6100", "SOUR:PHAS1:VOLT:MHAR:HARM1 100,-45", -45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.simModel);
+        connect(c.simModel);
+        instrument().execute(c.setPhase);
+        setUser(VAR_HARMONIC_PHASE, 0, 10.0);
+        MAP_UpdateDevice();
+        EXPECT_DOUBLE_EQ(phase(1), c.reported);
+        EXPECT_DOUBLE_EQ(device.harmonicPhase[0][0], c.reported);
+        open();
+        EXPECT_FALSE(UiTest_Enabled(p, EDITHARM_STR_ANGLE));
+        EXPECT_DOUBLE_EQ(std::stod(UiTest_Text(p, EDITHARM_STR_ANGLE)), c.reported);
+        UiTest_Click(p, EDITHARM_CMD_CANCEL);
+        CloseInterface();
+    }
 }
 
 // An answer the program cannot read counts as accepted, as a missing one does.

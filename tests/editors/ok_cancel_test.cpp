@@ -98,11 +98,10 @@ TEST_F(OkCancel, OkSendsTheGroupsChangesAndCancelDropsTheNextEdit) {
          {{"Q417",
            {"PDIP:VOLT1:LEV 5", "PDIP:VOLT1:LEV?", "PDIP:VOLT2:LEV 5", "PDIP:VOLT2:LEV?",
             "PDIP:TIME 1,1,0.25,1,1", "PDIP:TIME?", "OUTP:STAT?"}},
-          // Each unit holds its level with T2..T5.
+          // Each unit holds its level with T2..T5, and takes that line once.
           {"F6100",
            {"SOUR:PHAS1:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS1:VOLT:DIPS?",
             "SOUR:PHAS2:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS2:VOLT:DIPS?",
-            "SOUR:PHAS1:VOLT:DIPS 50,1,0.25,1,1", "SOUR:PHAS2:VOLT:DIPS 50,1,0.25,1,1",
             "SOUR:PHAS3:VOLT:DIPS 100,1,0.25,1,1", "SOUR:PHAS1:CURR:DIPS 100,1,0.25,1,1",
             "SOUR:PHAS2:CURR:DIPS 100,1,0.25,1,1", "SOUR:PHAS3:CURR:DIPS 100,1,0.25,1,1",
             "SOUR:PHAS1:VOLT:DIPS? T3", "OUTP:STAT?"}}},
@@ -175,6 +174,58 @@ TEST_F(OkCancel, OkSendsTheGroupsChangesAndCancelDropsTheNextEdit) {
             CloseInterface();
         }
     }
+}
+
+// An open editor whose unsent changes another action would replace (another editor's Cancel, a
+// connection, a recalled preset) is closed as Cancel closes it, and the operator is told once. One
+// without changes of its own closes silently, or stays open where nothing under it changes.
+TEST_F(OkCancel, WhatReplacesTheMapClosesTheOpenEditorsAndSaysSo) {
+    struct Replacement {
+        const char* name;
+        void (*act)();
+    };
+    const Replacement replacements[] = {
+        {"modulation editor's Cancel",
+         [] {
+             EditModulation(1);
+             UiTest_Click(EditorPanel(EDITOR_MODULATION), EDITMOD_CMD_CANCEL);
+         }},
+        {"connection",
+         [] {
+             sim::PlaceOnBench(edtest::kAddress, "Q417");
+             OpenInterface(INTERFACE_GPIB, std::to_string(edtest::kAddress).c_str(), SYNC_CALIBRATOR);
+         }},
+        {"recalled preset", [] { MAP_LoadFile("recalled.pst", 0); }},
+    };
+    toSheetOf(EDITOR_HARMONIC);
+    ASSERT_EQ(MAP_SaveFile("recalled.pst"), 1);
+    const int p = EditorPanel(EDITOR_HARMONIC);
+    for (const Replacement& r : replacements) {
+        SCOPED_TRACE(r.name);
+        EditHarmonic(0);
+        ASSERT_EQ(UiTest_SelectIndex(p, EDITHARM_LST_HARMONIC, 3 - 1), 0);
+        type(p, EDITHARM_STR_HARMONIC, "10");
+        messages.clear();
+        r.act();
+        EXPECT_FALSE(visible(EDITOR_HARMONIC));
+        EXPECT_EQ(messages, (std::vector<int>{TEXT_EDITOR_CHANGES_DROPPED}));
+        EXPECT_DOUBLE_EQ(user.harmonic[2][0], 0.0);
+        CloseInterface();
+    }
+    // Nothing unsent of its own: another editor's Cancel leaves it open, even when that one drops
+    // changes of its own; a recall closes it without a word.
+    EditHarmonic(0);
+    messages.clear();
+    replacements[0].act();
+    EXPECT_TRUE(visible(EDITOR_HARMONIC));
+    EditModulation(1);
+    ASSERT_EQ(UiTest_SelectIndex(EditorPanel(EDITOR_MODULATION), EDITMOD_RING_SHAPE, 1), 0);
+    ASSERT_EQ(MAP_Compare(VAR_MOD_SHAPE, 1), 2);
+    UiTest_Click(EditorPanel(EDITOR_MODULATION), EDITMOD_CMD_CANCEL);
+    EXPECT_TRUE(visible(EDITOR_HARMONIC));
+    replacements[2].act();
+    EXPECT_FALSE(visible(EDITOR_HARMONIC));
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

@@ -122,6 +122,37 @@ TEST_F(Ramp, LevelLimitsFollowTheAmplitude) {
     EXPECT_FLOAT_EQ(static_cast<float>(UiTest_Plots(p, EDITRAMP_GRAPH)[0].y[2]), 280.0f);
 }
 
+// OK sends each unit's dip line once, however many of the values it carries changed: a 6100/6105
+// unit takes its level with T2..T5 in one line, a Q417 all five times in one.
+TEST_F(Ramp, OkSendsEachDipLineOnce) {
+    const struct {
+        const char* simModel;
+        const char* line;
+        int lines;
+        const char* times[4];  // T2..T5, other than what the connection sent
+    } cases[] = {{"F6100", ":DIPS ", 6, {"0.002", "0.003", "0.004", "0.005"}},
+                 {"F6105", ":DIPS ", 6, {"0.012", "0.013", "0.014", "0.015"}},
+                 {"Q417", "PDIP:TIME ", 1, {"0.022", "0.023", "0.024", "0.025"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.simModel);
+        connect(c.simModel);
+        toSheet();
+        EditRamp(0);
+        type(EDITRAMP_STR_AMPLITUDE2, "50");
+        const int fields[] = {EDITRAMP_STR_TIME2, EDITRAMP_STR_TIME3, EDITRAMP_STR_TIME4, EDITRAMP_STR_TIME5};
+        for (int t = 0; t < 4; ++t) type(fields[t], c.times[t]);
+        instrument().clearLog();
+        UiTest_Click(p, EDITRAMP_CMD_OK);
+        int sent = 0;
+        for (const std::string& message : traffic())
+            if (message.find(c.line) != std::string::npos && message.find('?') == std::string::npos) ++sent;
+        EXPECT_EQ(sent, c.lines) << ::testing::PrintToString(traffic());
+        for (int id = VAR_DIP_TIME2; id <= VAR_DIP_TIME5; ++id) EXPECT_EQ(MAP_Compare(id, 0), 1) << id;
+        EXPECT_EQ(MAP_Compare(VAR_DIP_AMPLITUDE2, 0), 1);
+        CloseInterface();
+    }
+}
+
 TEST_F(Ramp, ResetTakesTheDipAwayAndKeepsTheRest) {
     EditRamp(0);
     join(2);

@@ -240,7 +240,8 @@ TEST_F(Write, F6100PhaseBracketAndTheReferencePhase) {
          VAR_HARM_PHASE,
          4,
          {"SOUR:PHAS2:CURR:PHAS:ADJ ON", "SOUR:PHAS2:CURR:PHAS 100", "SOUR:PHAS2:CURR:PHAS?", "OUTP:STAT?"}},
-        // U1 is the reference: never sent, on any sheet; still read back.
+        // U1 is the reference: never sent, on any sheet. The map holds 0 for it, so only a stale
+        // mirror (a file, a connection that kept both sides) differs, and is read back.
         {TAB_HARMONIC, VAR_HARM_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
         {TAB_DIP_SWELL, VAR_DIP_PHASE, 0, {"SOUR:PHAS1:VOLT:PHAS?", "OUTP:STAT?"}},
     };
@@ -250,8 +251,16 @@ TEST_F(Write, F6100PhaseBracketAndTheReferencePhase) {
         connect("F6100");
         activeTab = c.tab;
         setUser(c.id, c.ch, 100.0);
+        if (c.ch == 0) {
+            EXPECT_EQ(userDouble(c.id, 0), 0.0);
+            model = MODEL_NONE;  // a mirror written before the model was known
+            double stale = 100.0;
+            MAP_SetVariable(MAP_DEVICE, c.id, 0, &stale);
+            model = MODEL_F6100;
+        }
         MAP_UpdateDevice();
         EXPECT_EQ(traffic(), c.traffic);
+        EXPECT_EQ(MAP_Compare(c.id, c.ch), 1);
         expectNoErrors();
     }
 }

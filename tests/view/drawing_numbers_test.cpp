@@ -63,22 +63,22 @@ TEST(Phasor, VoltageLabelsSitOutsideTheCurrentLabelsOfTheirPhase) {
     }
 }
 
-TEST(Wave, PhaseSignFollowsTheModel) {
-    // 230 V at 30 degrees: 325.27 sin(2 pi k / 1024 - pi / 6), and + pi / 6 on a 6100/6105.
-    const struct {
-        int model;
-        double sign;
-    } cases[] = {{MODEL_NONE, -1}, {MODEL_Q417, -1}, {MODEL_F6003, -1}, {MODEL_F6100, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.model);
+TEST(Wave, APositiveAngleLagsOnEveryModel) {
+    // 230 V at 30 degrees is 325.27 sin(2 pi k / 1024 - pi / 6) whatever model holds the map.
+    for (int m = 0; m < MAP_MODELS; ++m) {
+        SCOPED_TRACE(m);
+        model = m;
+        double v = 230;
+        MAP_SetVariable(MAP_DEVICE, VAR_AC_AMPLITUDE, 1, &v);
+        v = 30;
+        MAP_SetVariable(MAP_DEVICE, VAR_AC_PHASE, 1, &v);
         Wave w(WAVE_POINTS);
-        FundamentalWave(230, WaveTurns(c.model, 30), w.data());
-        for (int k = 0; k < WAVE_POINTS; ++k) {
-            const double expected =
-                325.27 * std::sin(2 * std::numbers::pi * k / 1024 + c.sign * std::numbers::pi / 6);
-            ASSERT_NEAR(w[k], expected, 0.01) << k;
-        }
+        ChannelWave(TAB_AC, 1, w.data());
+        for (int k = 0; k < WAVE_POINTS; ++k)
+            ASSERT_NEAR(w[k], 325.27 * std::sin(2 * std::numbers::pi * k / 1024 - std::numbers::pi / 6), 0.01)
+                << k;
     }
+    model = MODEL_NONE;
 }
 
 TEST(Wave, HarmonicsAddToTheFundamental) {
@@ -101,8 +101,8 @@ TEST(Wave, FundamentalAloneMatchesTheOtherSheets) {
     double percent[50] = {100};
     double phase[50] = {};
     Wave harmonic(WAVE_POINTS), plain(WAVE_POINTS);
-    HarmonicWave(5, WaveTurns(MODEL_Q417, 240), percent, phase, 50, harmonic.data());
-    FundamentalWave(5, WaveTurns(MODEL_Q417, 240), plain.data());
+    HarmonicWave(5, WaveTurns(240), percent, phase, 50, harmonic.data());
+    FundamentalWave(5, WaveTurns(240), plain.data());
     EXPECT_LT(Distance(harmonic, plain), 1e-5);
 }
 
@@ -110,17 +110,17 @@ TEST(Wave, TransformAgreesWithThePlainLoop) {
     const plainwave::Content content;
     const struct {
         double amplitude, phase;
-        int model, count;
+        int count;
     } cases[] = {
-        {230, 30, MODEL_Q417, 50},
-        {120, -75, MODEL_F6003, 63},
-        {10, 300, MODEL_F6100, 100},
-        {0.5, 0, MODEL_NONE, 100},
+        {230, 30, 50},
+        {120, -75, 63},
+        {10, 300, 100},
+        {0.5, 0, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         Wave fast(WAVE_POINTS), plain(WAVE_POINTS);
-        const double turns = WaveTurns(c.model, c.phase);
+        const double turns = WaveTurns(c.phase);
         HarmonicWave(c.amplitude, turns, content.percent, content.phase, c.count, fast.data());
         plainwave::HarmonicWave(c.amplitude, turns, content.percent, content.phase, c.count, plain.data());
         EXPECT_LE(Distance(fast, plain), 1e-4 * Peak(plain));
@@ -149,7 +149,7 @@ TEST_F(MapWave, EachSheetDrawsItsOwnBlock) {
         set(MAP_DEVICE, block.phase, 4, 60.0);
         Wave w(WAVE_POINTS), expected(WAVE_POINTS);
         ChannelWave(tab, 4, w.data());
-        FundamentalWave(2.0, WaveTurns(MODEL_NONE, 60), expected.data());
+        FundamentalWave(2.0, WaveTurns(60), expected.data());
         if (tab != TAB_HARMONIC) {
             EXPECT_LT(Distance(w, expected), 1e-5);
         }
@@ -172,7 +172,7 @@ TEST_F(MapWave, HarmonicSheetTakesItsContentFromTheOperatorsCopy) {
     ASSERT_EQ(percent[4], 8.0);
     Wave w(WAVE_POINTS), expected(WAVE_POINTS);
     ChannelWave(TAB_HARMONIC, 1, w.data());
-    plainwave::HarmonicWave(100, WaveTurns(MODEL_NONE, 120), percent, phase, 50, expected.data());
+    plainwave::HarmonicWave(100, WaveTurns(120), percent, phase, 50, expected.data());
     EXPECT_LE(Distance(w, expected), 1e-4 * Peak(expected));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
 #include "view/drawing_numbers.h"
+#include "view/format.h"
 #include "view/panels.h"
 
 namespace {
@@ -142,6 +143,37 @@ TEST_F(Drawing, WavesOfVoltagesLeftAndCurrentsRightInTheChannelColours) {
         GetCtrlAttribute(sheet, PWR_GRAPH_ALL, ATTR_XAXIS_GAIN, &gain);
         EXPECT_DOUBLE_EQ(gain * (WAVE_POINTS - 1), 360.0 * (WAVE_POINTS - 1) / WAVE_POINTS);
     }
+}
+
+// I1 30 degrees behind U1 reads as a lagging power factor; the phasor and the wave must say the same
+// on every model: the phasor turned clockwise from U1's, the wave's rising zero 30 degrees later.
+TEST_F(Drawing, FieldPhasorAndWaveAgreeOnEveryModel) {
+    setUser(VAR_PHASE_UNIT, 0, UNIT_COS);
+    for (int m = 0; m < MAP_MODELS; ++m) {
+        SCOPED_TRACE(m);
+        model = m;
+        channel(TAB_AC, 0, 230, 0);
+        channel(TAB_AC, 3, 5, 30);
+        double difference = 30;
+        std::string field;
+        DoFormat(FORMAT_CURRENT_PHASE, &difference, field, nullptr, nullptr, MAP_DEVICE, 3);
+        EXPECT_EQ(field, "0.8660LA");
+
+        DrawVectors(TAB_AC);
+        const auto drawn = ops();
+        ASSERT_GE(drawn.size(), 3u);
+        EXPECT_EQ(drawn[1].x2, 105);  // U1 straight up
+        EXPECT_GT(drawn[2].x2, 105);  // I1 to its right: clockwise, a lag
+
+        DrawWaves(TAB_AC);
+        const auto waves = plots();
+        ASSERT_EQ(waves.size(), 2u);
+        const int lag = WAVE_POINTS * 30 / 360;  // 85 samples
+        EXPECT_NEAR(waves[0].y[0], 0, 0.01);
+        EXPECT_LT(waves[1].y[lag - 2], 0);
+        EXPECT_GT(waves[1].y[lag + 2], 0);
+    }
+    model = MODEL_NONE;
 }
 
 TEST_F(Drawing, OptionsChooseTheGridColourAndTheLine) {

@@ -144,6 +144,37 @@ TEST_F(Events, MilliampereQuestion) {
     EXPECT_DOUBLE_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 150.0);
 }
 
+// U1 is the 6100's phase reference. Whatever was typed before the model was known, one clean cycle
+// after connecting leaves 0 in both copies and on the instrument, and every sheet shows it in a
+// field that takes no input.
+TEST_F(Events, TheReferencePhaseOfA6100ShowsZeroAndTakesNoInput) {
+    for (int tab = TAB_AC; tab < MAP_TABS; ++tab) setUser(MAP_TAB_BLOCKS[tab].phase, 0, 30.0);
+    sendAndShow();
+    place("F6100");
+    open(SYNC_NONE);
+    MAP_UpdateDevice();
+    for (int tab = TAB_AC; tab < MAP_TABS; ++tab) {
+        SCOPED_TRACE(tab);
+        showTab(tab);
+        EXPECT_EQ(userDouble(MAP_TAB_BLOCKS[tab].phase, 0), 0.0);
+        EXPECT_EQ(deviceDouble(MAP_TAB_BLOCKS[tab].phase, 0), 0.0);
+        std::string shown = phase(0);
+        EXPECT_EQ(GetNumberFromString(shown), 0.0);
+        EXPECT_FALSE(UiTest_Enabled(sheet(), PWR_STR_PHASE_U1));
+        EXPECT_TRUE(UiTest_Enabled(sheet(), PWR_STR_PHASE_U2));
+        EXPECT_TRUE(UiTest_Enabled(sheet(), PWR_STR_PHASE_I1));
+    }
+    EXPECT_EQ(instrument().number("phase.U1"), 0.0);
+    // Other models take U1's phase as any other.
+    CloseInterface();
+    place("Q417");
+    open(SYNC_NONE);
+    showTab(TAB_AC);
+    EXPECT_TRUE(UiTest_Enabled(sheet(), PWR_STR_PHASE_U1));
+    UiTest_TypeAndCommit(sheet(), PWR_STR_PHASE_U1, "30");
+    EXPECT_EQ(deviceDouble(VAR_AC_PHASE, 0), 30.0);
+}
+
 TEST_F(Events, NoMilliampereQuestionOnThe6100) {
     place("F6100");
     open(SYNC_RESET);
