@@ -338,6 +338,9 @@ int main(int argc, char* argv[]) {
         } messages[] = {
             {LoadMessagePanel(TEXT_CANNOT_OPEN, "device.bin"), "dialog_message"},
             {LoadMessagePanel(TEXT_HARMONIC_SETTINGS_REFUSED, {}), "dialog_message_long"},
+            {LoadMessagePanel(TEXT_FILE_SET_ASIDE,
+                              "device.bin, 10959 / 10960, device.bin.unreadable-20261216-201500"),
+             "dialog_message_set_aside"},
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
             {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
         };
