@@ -67,92 +67,56 @@ struct InstrumentModelRow {
 
 inline constexpr KindForms INSTRUMENT_NO_FORM = {nullptr, nullptr};
 
+// The language the Q417 and the 6003 share, as written to before any model is known (the row of no
+// model). Their own rows say only what sets them apart from it.
+inline constexpr InstrumentModelRow INSTRUMENT_Q417_LANGUAGE = {
+    .model = MODEL_NONE,
+    .tokens = {nullptr, nullptr},
+    .commandFile = nullptr,
+    .remote = true,
+    .overRangeQuery = false,
+    .fitted = FittedQuery::AllFitted,
+    .optionWords = false,
+    .unitRemote = false,
+    .resetModDepth = nullptr,
+    .modeCommands = false,
+    .oneBlockPerUnit = false,
+    .unitCopies = false,
+    .sharedStart = false,
+    .rangeBeforeAmplitude = false,
+    .phaseAdjust = false,
+    .repeatCommand = CMD_DIP_REPEAT,
+    .repeatType = ARG_REPEAT,
+    .inputWords = {"OFF", "IN3", nullptr},
+    .otherInput = 1,
+    .shapeZeroWord = "OFF",
+    .harmonicSet = {"PHAR:VOLT%i:HARM%i ", "PHAR:CURR%i:HARM%i "},
+    .harmonicPhaseSet = {"PHAR:VOLT%i:HARM%i:PHAS ", "PHAR:CURR%i:HARM%i:PHAS "},
+    .harmonicQuery = {"PHAR:VOLT%i:HARM%i?", "PHAR:CURR%i:HARM%i?"},
+    .harmonicPhaseQuery = {"PHAR:VOLT%i:HARM%i:PHAS?", "PHAR:CURR%i:HARM%i:PHAS?"},
+    .harmonicOff = INSTRUMENT_NO_FORM,
+    .harmonicFluctuation = INSTRUMENT_NO_FORM,
+};
+
 inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
     // No model yet: nothing is identified by it; it answers as a Q417 would be written to.
-    {
-        .model = MODEL_NONE,
-        .tokens = {nullptr, nullptr},
-        .commandFile = nullptr,
-        .remote = true,
-        .overRangeQuery = false,
-        .fitted = FittedQuery::AllFitted,
-        .optionWords = false,
-        .unitRemote = false,
-        .resetModDepth = nullptr,
-        .modeCommands = false,
-        .oneBlockPerUnit = false,
-        .unitCopies = false,
-        .sharedStart = false,
-        .rangeBeforeAmplitude = false,
-        .phaseAdjust = false,
-        .repeatCommand = CMD_DIP_REPEAT,
-        .repeatType = ARG_REPEAT,
-        .inputWords = {"OFF", "IN3", nullptr},
-        .otherInput = 1,
-        .shapeZeroWord = "OFF",
-        .harmonicSet = {"PHAR:VOLT%i:HARM%i ", "PHAR:CURR%i:HARM%i "},
-        .harmonicPhaseSet = {"PHAR:VOLT%i:HARM%i:PHAS ", "PHAR:CURR%i:HARM%i:PHAS "},
-        .harmonicQuery = {"PHAR:VOLT%i:HARM%i?", "PHAR:CURR%i:HARM%i?"},
-        .harmonicPhaseQuery = {"PHAR:VOLT%i:HARM%i:PHAS?", "PHAR:CURR%i:HARM%i:PHAS?"},
-        .harmonicOff = INSTRUMENT_NO_FORM,
-        .harmonicFluctuation = INSTRUMENT_NO_FORM,
-    },
-    {
-        .model = MODEL_Q417,
-        .tokens = {"Q417", nullptr},
-        .commandFile = "DD_Q417.ini",
-        .remote = true,
-        .overRangeQuery = true,
-        .fitted = FittedQuery::PhaseFlags,
-        .optionWords = false,
-        .unitRemote = false,
-        .resetModDepth = nullptr,
-        .modeCommands = false,
-        .oneBlockPerUnit = false,
-        .unitCopies = false,
-        .sharedStart = false,
-        .rangeBeforeAmplitude = false,
-        .phaseAdjust = false,
-        .repeatCommand = CMD_DIP_REPEAT,
-        .repeatType = ARG_REPEAT,
-        .inputWords = {"OFF", "IN3", nullptr},
-        .otherInput = 1,
-        .shapeZeroWord = "OFF",
-        .harmonicSet = {"PHAR:VOLT%i:HARM%i ", "PHAR:CURR%i:HARM%i "},
-        .harmonicPhaseSet = {"PHAR:VOLT%i:HARM%i:PHAS ", "PHAR:CURR%i:HARM%i:PHAS "},
-        .harmonicQuery = {"PHAR:VOLT%i:HARM%i?", "PHAR:CURR%i:HARM%i?"},
-        .harmonicPhaseQuery = {"PHAR:VOLT%i:HARM%i:PHAS?", "PHAR:CURR%i:HARM%i:PHAS?"},
-        .harmonicOff = INSTRUMENT_NO_FORM,
-        .harmonicFluctuation = INSTRUMENT_NO_FORM,
-    },
-    {
-        .model = MODEL_F6003,
-        .tokens = {"6003", nullptr},
-        .commandFile = "DD_F6003.ini",
-        .remote = true,
-        .overRangeQuery = false,
-        .fitted = FittedQuery::AllFitted,
-        .optionWords = false,
-        .unitRemote = false,
-        .resetModDepth = nullptr,
-        .modeCommands = false,
-        .oneBlockPerUnit = false,
-        .unitCopies = false,
-        .sharedStart = false,
-        .rangeBeforeAmplitude = false,
-        .phaseAdjust = false,
-        .repeatCommand = CMD_DIP_REPEAT,
-        .repeatType = ARG_REPEAT,
-        .inputWords = {"OFF", "IN3", nullptr},
-        .otherInput = 1,
-        .shapeZeroWord = "OFF",
-        .harmonicSet = {"PHAR:VOLT%i:HARM%i ", "PHAR:CURR%i:HARM%i "},
-        .harmonicPhaseSet = {"PHAR:VOLT%i:HARM%i:PHAS ", "PHAR:CURR%i:HARM%i:PHAS "},
-        .harmonicQuery = {"PHAR:VOLT%i:HARM%i?", "PHAR:CURR%i:HARM%i?"},
-        .harmonicPhaseQuery = {"PHAR:VOLT%i:HARM%i:PHAS?", "PHAR:CURR%i:HARM%i:PHAS?"},
-        .harmonicOff = INSTRUMENT_NO_FORM,
-        .harmonicFluctuation = INSTRUMENT_NO_FORM,
-    },
+    INSTRUMENT_Q417_LANGUAGE,
+    [] {
+        InstrumentModelRow row = INSTRUMENT_Q417_LANGUAGE;
+        row.model = MODEL_Q417;
+        row.tokens[0] = "Q417";
+        row.commandFile = "DD_Q417.ini";
+        row.overRangeQuery = true;
+        row.fitted = FittedQuery::PhaseFlags;
+        return row;
+    }(),
+    [] {
+        InstrumentModelRow row = INSTRUMENT_Q417_LANGUAGE;
+        row.model = MODEL_F6003;
+        row.tokens[0] = "6003";
+        row.commandFile = "DD_F6003.ini";
+        return row;
+    }(),
     {
         .model = MODEL_F6100,
         .tokens = {"Fluke,6100", "Fluke,6105"},

@@ -30,8 +30,8 @@ void MAP_ResetStructure(int selector) {
     if (&m == &device) MapConfirmAll();
     m.modelId = model;
     m.output = 0;
-    m.phaseUnit = 2;
-    m.powerUnit = 4;
+    m.phaseUnit = MAP_UNIT_DEGREE;
+    m.powerUnit = MAP_UNIT_WATT;
 
     resetBlock(m.ac, false, d);
     resetBlock(m.harm, false, d);

@@ -75,6 +75,19 @@ enum MapVariable : int {
     VAR_OUTPUT = 342,
 };
 
+// Values of VAR_PHASE_UNIT and VAR_POWER_UNIT. They are the screen's unit ids of the same names
+// (UNIT_DEGREE .. UNIT_VAR), so the stored preference is the unit shown.
+enum MapUnit : int {
+    MAP_UNIT_DEGREE = 2,
+    MAP_UNIT_COS = 3,  // power factor
+    MAP_UNIT_WATT = 4,
+    MAP_UNIT_VA = 5,
+    MAP_UNIT_VAR = 6,
+};
+
+// Values of VAR_MOD_SHAPE are 0..MAP_MOD_SHAPES - 1: off (a square on some models), sine, rectangle.
+inline constexpr int MAP_MOD_SHAPES = 3;
+
 inline constexpr int MAP_FIRST_ID = 0;
 inline constexpr int MAP_LAST_ID = 342;  // whole-map passes walk MAP_FIRST_ID..MAP_LAST_ID
 

@@ -20,7 +20,7 @@ Slot locate(MapStructure& m, int id, int channel) {
     const int block = MapHarmonicBlockOf(id);
     if (block >= 0 && id - block >= MapHarmonicCount()) return s;
     s.global = row->scope == MapScope::Single;
-    s.group = row->group;
+    s.group = row->choice == MapChoice::Lead;
     if (!s.global && (channel < 0 || channel >= MAP_CHANNELS)) return s;
     const bool isInt = row->value == MapValue::Int;
     const std::size_t size = isInt ? sizeof(int) : sizeof(double);

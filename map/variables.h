@@ -1,7 +1,8 @@
 #pragma once
 // Every variable once: where it lives in the record, whether it is held per channel or once, as an
-// int or a double, whether it names a group lead, whether it is a switch, and its check class. The
-// variable access and the limit check read this table; nothing else switches over the ids.
+// int or a double, whether it is a switch or takes one of a few values (and which), and its check
+// class. The variable access and the limit check (so also a loaded file's check) read this table;
+// nothing else switches over the ids.
 #include <cstddef>
 #include <iterator>
 
@@ -15,16 +16,26 @@ enum class MapScope : unsigned char {
 
 enum class MapValue : unsigned char { Int, Double };
 
+// How a variable that takes one of a few values (lo..hi) meets any other value.
+enum class MapChoice : unsigned char {
+    None,        // not such a variable
+    Clamp,       // set to the nearer end
+    Lead,        // a group lead: a value that names no channel makes the channel its own lead, and a
+                 // stored one reads so
+    StoredLead,  // checked as a lead, but a stored value is read as it stands
+};
+
 struct MapVariableRow {
     int id;              // MapVariable; for a harmonic block the first id of the row
     int count;           // ids the row stands for: 1, or a stretch of a harmonic block
     std::size_t offset;  // of the first id's channel 0 (or single value) in MapStructure
     MapScope scope;
     MapValue value;
-    bool group;   // holds a group lead: a stored value that is no channel reads as the channel
     bool onOff;   // a switch, stored as 0 or 1
     int voltage;  // MapCheckClass of channels 0..2 and of a single value
     int current;  // MapCheckClass of channels 3..5
+    MapChoice choice = MapChoice::None;
+    int lo = 0, hi = 0;  // the values a choice takes
 };
 
 // Ids of a harmonic block follow harmonic_count: id - block < harmonic_count.
@@ -46,21 +57,28 @@ constexpr std::size_t block(std::size_t block, std::size_t field) {
     return block + field;
 }
 
-constexpr MapVariableRow perInt(int id, std::size_t at, bool group = false, bool onOff = false) {
-    return {id, 1, at, MapScope::PerChannel, MapValue::Int, group, onOff, CHECK_NONE, CHECK_NONE};
+constexpr MapVariableRow perSwitch(int id, std::size_t at) {
+    return {id, 1, at, MapScope::PerChannel, MapValue::Int, true, CHECK_NONE, CHECK_NONE};
 }
 constexpr MapVariableRow perDouble(int id, std::size_t at, int voltage = CHECK_NONE, int current = -1) {
-    return {id,    1,     at,      MapScope::PerChannel,           MapValue::Double,
-            false, false, voltage, current < 0 ? voltage : current};
+    return {
+        id, 1, at, MapScope::PerChannel, MapValue::Double, false, voltage, current < 0 ? voltage : current};
 }
 constexpr MapVariableRow singleInt(int id, std::size_t at, int check = CHECK_NONE, bool onOff = false) {
-    return {id, 1, at, MapScope::Single, MapValue::Int, false, onOff, check, check};
+    return {id, 1, at, MapScope::Single, MapValue::Int, onOff, check, check};
 }
 constexpr MapVariableRow singleDouble(int id, std::size_t at, int check) {
-    return {id, 1, at, MapScope::Single, MapValue::Double, false, false, check, check};
+    return {id, 1, at, MapScope::Single, MapValue::Double, false, check, check};
 }
 constexpr MapVariableRow harmonics(int id, int count, std::size_t at, int check) {
-    return {id, count, at, MapScope::PerChannel, MapValue::Double, false, false, check, check};
+    return {id, count, at, MapScope::PerChannel, MapValue::Double, false, check, check};
+}
+constexpr MapVariableRow choice(int id, std::size_t at, MapScope scope, int lo, int hi) {
+    return {id, 1, at, scope, MapValue::Int, false, CHECK_NONE, CHECK_NONE, MapChoice::Clamp, lo, hi};
+}
+constexpr MapVariableRow lead(int id, std::size_t at, MapChoice kind = MapChoice::Lead) {
+    return {id,         1,    at, MapScope::PerChannel, MapValue::Int, false, CHECK_NONE,
+            CHECK_NONE, kind, 0,  MAP_CHANNELS - 1};
 }
 
 constexpr std::size_t kDc = offsetof(MapStructure, dc);
@@ -79,12 +97,12 @@ constexpr std::size_t kDipTime = offsetof(MapStructure, dipTime);
 
 // In id order.
 inline constexpr MapVariableRow MAP_VARIABLES[] = {
-    mapvar::perInt(VAR_DC_GROUP, mapvar::dc(offsetof(DcBlock, group)), true),
-    mapvar::perInt(VAR_DC_ON, mapvar::dc(offsetof(DcBlock, on)), false, true),
+    mapvar::lead(VAR_DC_GROUP, mapvar::dc(offsetof(DcBlock, group))),
+    mapvar::perSwitch(VAR_DC_ON, mapvar::dc(offsetof(DcBlock, on))),
     mapvar::perDouble(VAR_DC_AMPLITUDE, mapvar::dc(offsetof(DcBlock, amplitude)), CHECK_DC_VOLTAGE,
                       CHECK_DC_CURRENT),
-    mapvar::perInt(VAR_DIP_GROUP, mapvar::block(mapvar::kDip, mapvar::kGroup), true),
-    mapvar::perInt(VAR_DIP_ON, mapvar::block(mapvar::kDip, mapvar::kOn), false, true),
+    mapvar::lead(VAR_DIP_GROUP, mapvar::block(mapvar::kDip, mapvar::kGroup)),
+    mapvar::perSwitch(VAR_DIP_ON, mapvar::block(mapvar::kDip, mapvar::kOn)),
     mapvar::perDouble(VAR_DIP_AMPLITUDE, mapvar::block(mapvar::kDip, mapvar::kAmplitude), CHECK_DIP_VOLTAGE,
                       CHECK_DIP_CURRENT),
     mapvar::perDouble(VAR_DIP_PHASE, mapvar::block(mapvar::kDip, mapvar::kPhase), CHECK_PHASE),
@@ -99,32 +117,33 @@ inline constexpr MapVariableRow MAP_VARIABLES[] = {
     mapvar::singleInt(VAR_DIP_SYNC, offsetof(MapStructure, dipSync), CHECK_NONE, true),
     mapvar::singleInt(VAR_DIP_INPUT, offsetof(MapStructure, dipInput), CHECK_DIP_INPUT),
     mapvar::perDouble(VAR_DIP_ANGLE, offsetof(MapStructure, dipAngle), CHECK_PHASE),
-    mapvar::perInt(VAR_AC_GROUP, mapvar::block(mapvar::kAc, mapvar::kGroup), true),
-    mapvar::perInt(VAR_AC_ON, mapvar::block(mapvar::kAc, mapvar::kOn), false, true),
+    mapvar::lead(VAR_AC_GROUP, mapvar::block(mapvar::kAc, mapvar::kGroup)),
+    mapvar::perSwitch(VAR_AC_ON, mapvar::block(mapvar::kAc, mapvar::kOn)),
     mapvar::perDouble(VAR_AC_AMPLITUDE, mapvar::block(mapvar::kAc, mapvar::kAmplitude), CHECK_AC_VOLTAGE,
                       CHECK_AC_CURRENT),
     mapvar::perDouble(VAR_AC_PHASE, mapvar::block(mapvar::kAc, mapvar::kPhase), CHECK_PHASE),
     mapvar::singleDouble(VAR_AC_FREQUENCY, mapvar::block(mapvar::kAc, mapvar::kFrequency), CHECK_FREQUENCY),
-    mapvar::perInt(VAR_HARM_GROUP, mapvar::block(mapvar::kHarm, mapvar::kGroup), true),
-    mapvar::perInt(VAR_HARM_ON, mapvar::block(mapvar::kHarm, mapvar::kOn), false, true),
+    mapvar::lead(VAR_HARM_GROUP, mapvar::block(mapvar::kHarm, mapvar::kGroup)),
+    mapvar::perSwitch(VAR_HARM_ON, mapvar::block(mapvar::kHarm, mapvar::kOn)),
     mapvar::perDouble(VAR_HARM_AMPLITUDE, mapvar::block(mapvar::kHarm, mapvar::kAmplitude), CHECK_AC_VOLTAGE,
                       CHECK_AC_CURRENT),
     mapvar::perDouble(VAR_HARM_PHASE, mapvar::block(mapvar::kHarm, mapvar::kPhase), CHECK_PHASE),
     mapvar::singleDouble(VAR_HARM_FREQUENCY, mapvar::block(mapvar::kHarm, mapvar::kFrequency),
                          CHECK_FREQUENCY),
-    mapvar::perInt(VAR_MOD_SHAPE, offsetof(MapStructure, modShape)),
+    mapvar::choice(VAR_MOD_SHAPE, offsetof(MapStructure, modShape), MapScope::PerChannel, 0,
+                   MAP_MOD_SHAPES - 1),
     mapvar::perDouble(VAR_MOD_DEPTH, offsetof(MapStructure, modDepth), CHECK_MOD_DEPTH),
     mapvar::perDouble(VAR_MOD_DUTY, offsetof(MapStructure, modDuty), CHECK_MOD_DUTY),
     mapvar::singleDouble(VAR_MOD_FREQUENCY, offsetof(MapStructure, modFrequency), CHECK_MOD_FREQUENCY),
-    // Not a group variable in the reading sense: a stored lead outside 0..5 is read as it stands.
-    mapvar::perInt(VAR_MOD_GROUP, offsetof(MapStructure, modGroup)),
+    // A stored lead outside 0..5 is read as it stands.
+    mapvar::lead(VAR_MOD_GROUP, offsetof(MapStructure, modGroup), MapChoice::StoredLead),
     // The fundamental's percentage, then harmonics 2..100; the phases of harmonics 1..100.
     mapvar::harmonics(VAR_HARMONIC, 1, offsetof(MapStructure, harmonic), CHECK_FUNDAMENTAL),
     mapvar::harmonics(VAR_HARMONIC + 1, MAP_HARMONICS - 1,
                       offsetof(MapStructure, harmonic) + mapvar::kHarmonicRow, CHECK_HARMONIC),
     mapvar::harmonics(VAR_HARMONIC_PHASE, MAP_HARMONICS, offsetof(MapStructure, harmonicPhase), CHECK_PHASE),
-    mapvar::perInt(VAR_INTER_GROUP, mapvar::block(mapvar::kInter, mapvar::kGroup), true),
-    mapvar::perInt(VAR_INTER_ON, mapvar::block(mapvar::kInter, mapvar::kOn), false, true),
+    mapvar::lead(VAR_INTER_GROUP, mapvar::block(mapvar::kInter, mapvar::kGroup)),
+    mapvar::perSwitch(VAR_INTER_ON, mapvar::block(mapvar::kInter, mapvar::kOn)),
     mapvar::perDouble(VAR_INTER_AMPLITUDE, mapvar::block(mapvar::kInter, mapvar::kAmplitude),
                       CHECK_AC_VOLTAGE, CHECK_AC_CURRENT),
     mapvar::perDouble(VAR_INTER_PHASE, mapvar::block(mapvar::kInter, mapvar::kPhase), CHECK_PHASE),
@@ -133,8 +152,10 @@ inline constexpr MapVariableRow MAP_VARIABLES[] = {
     mapvar::perDouble(VAR_INTER_AMPLITUDE2, offsetof(MapStructure, interAmplitude2), CHECK_INTER_AMPLITUDE),
     mapvar::singleDouble(VAR_INTER_FREQUENCY2, offsetof(MapStructure, interFrequency2),
                          CHECK_INTER_FREQUENCY),
-    mapvar::singleInt(VAR_PHASE_UNIT, offsetof(MapStructure, phaseUnit)),
-    mapvar::singleInt(VAR_POWER_UNIT, offsetof(MapStructure, powerUnit)),
+    mapvar::choice(VAR_PHASE_UNIT, offsetof(MapStructure, phaseUnit), MapScope::Single, MAP_UNIT_DEGREE,
+                   MAP_UNIT_COS),
+    mapvar::choice(VAR_POWER_UNIT, offsetof(MapStructure, powerUnit), MapScope::Single, MAP_UNIT_WATT,
+                   MAP_UNIT_VAR),
     mapvar::singleInt(VAR_OUTPUT, offsetof(MapStructure, output), CHECK_NONE, true),
 };
 

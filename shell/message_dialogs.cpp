@@ -38,12 +38,35 @@ void closeDialog(int panel) {
     DiscardPanel(panel);
 }
 
+// Room between the text and its box's frame.
+constexpr int kTextRoom = 8;
+
+// A text longer than its box (a file's name, sizes and copy after a sentence, a longer language)
+// makes the dialog taller instead of running to the box's edge; the buttons move down with it.
+void fitText(int panel, int label, std::initializer_list<int> buttons) {
+    int needed = 0, height = 0, panelHeight = 0;
+    if (GetCtrlAttribute(panel, label, ATTR_FIT_HEIGHT, &needed) < 0) return;
+    GetCtrlAttribute(panel, label, ATTR_HEIGHT, &height);
+    needed += kTextRoom;
+    if (needed <= height) return;
+    const int grow = needed - height;
+    SetCtrlAttribute(panel, label, ATTR_HEIGHT, needed);
+    for (int button : buttons) {
+        int top = 0;
+        GetCtrlAttribute(panel, button, ATTR_TOP, &top);
+        SetCtrlAttribute(panel, button, ATTR_TOP, top + grow);
+    }
+    GetPanelAttribute(panel, ATTR_HEIGHT, &panelHeight);
+    SetPanelAttribute(panel, ATTR_HEIGHT, panelHeight + grow);
+}
+
 }  // namespace
 
 int LoadMessagePanel(int textId, const std::string& extra) {
     const int panel = loadDialog(MESSAGE, DIALOG_MESSAGE);
     if (panel < 0) return panel;
     SetCtrlVal(panel, MESSAGE_LBL_INFO, PanelText(textId) + extra);
+    fitText(panel, MESSAGE_LBL_INFO, {MESSAGE_CMD_OK});
     return panel;
 }
 
@@ -51,6 +74,7 @@ int LoadConfirmPanel(int textId) {
     const int panel = loadDialog(CONFIRM, DIALOG_CONFIRM);
     if (panel < 0) return panel;
     SetCtrlVal(panel, CONFIRM_LBL_INFO, PanelText(textId));
+    fitText(panel, CONFIRM_LBL_INFO, {CONFIRM_CMD_OK, CONFIRM_CMD_CANCEL});
     return panel;
 }
 

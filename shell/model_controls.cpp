@@ -21,10 +21,14 @@ constexpr RingItem kTriggerModes[] = {
     {TEXT_DIP_INPUT_FREE_RUN, 0}, {TEXT_DIP_INPUT_ONE_SHOT, 1}, {TEXT_DIP_INPUT_REPETITIVE, 2}};
 constexpr RingItem kTriggerInputs[] = {{TEXT_CHOICE_OFF, 0}, {TEXT_DIP_INPUT_IN3, 1}};
 
-// The harmonic graph's x divisions: one per seven harmonics of a 6003, else one per tenth.
-constexpr int kF6003Harmonics = 63;
-constexpr int kF6003Divisions = 9;
-constexpr int kDivisions = 10;
+// The harmonic graph's x divisions: the most, up to ten, that split the harmonics evenly, so that
+// each spans whole harmonics (a 6003's 63: nine of seven); ten where none does.
+constexpr int kMostDivisions = 10;
+constexpr int HarmonicDivisions(int harmonics) {
+    for (int d = kMostDivisions; d > 1; --d)
+        if (harmonics % d == 0) return d;
+    return kMostDivisions;
+}
 
 // A phase is absent when its unit is: phase p holds channels p and p + 3.
 int PhaseAbsent(int ch) {
@@ -100,7 +104,7 @@ void ShowModelControls() {
 void SetupHarmonicCount() {
     SetAxisScalingMode(editharmHandle, EDITHARM_GRAPH_HARMONIC, VAL_XAXIS, VAL_MANUAL, 0, harmonic_count);
     SetCtrlAttribute(editharmHandle, EDITHARM_GRAPH_HARMONIC, ATTR_XDIVISIONS,
-                     harmonic_count == kF6003Harmonics ? kF6003Divisions : kDivisions);
+                     HarmonicDivisions(harmonic_count));
 }
 
 void RefreshModLabel() {

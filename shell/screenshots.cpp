@@ -40,7 +40,7 @@ namespace {
 // its 7th harmonic selected, and a rectangular modulation of the same three channels.
 void fillHarmonicEditors() {
     for (int c = 0; c < MAP_CHANNELS; ++c) {
-        const int lead = c < 3 ? 0 : c;
+        const int lead = MapIsVoltage(c) ? 0 : c;
         user.harm.group[c] = lead;
         user.modGroup[c] = lead;
     }
@@ -49,7 +49,7 @@ void fillHarmonicEditors() {
         double amplitude, phase;
     } spectrum[] = {{3, 22.0, 30.0}, {5, 14.0, 180.0}, {7, 9.5, 90.0},   {9, 6.0, 270.0},
                     {11, 4.5, 0.0},  {13, 3.0, 45.0},  {17, 2.0, 120.0}, {19, 1.5, 300.0}};
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; MapIsVoltage(c); ++c) {
         for (const auto& h : spectrum) {
             user.harmonic[h.n - 1][c] = h.amplitude;
             user.harmonicPhase[h.n - 1][c] = h.phase;
@@ -68,7 +68,7 @@ void fillHarmonicEditors() {
 // 230 V and 20 changes per minute. The flicker contents take the shared stretch meanwhile.
 void showOtherEditors() {
     auto set = [](int id, int ch, double v) { MAP_SetVariable(MAP_USER, id, ch, &v); };
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; MapIsVoltage(c); ++c) {
         user.dip.group[c] = 0;
         user.inter.group[c] = 0;
         set(VAR_DIP_AMPLITUDE, c, 230.0);
@@ -77,11 +77,11 @@ void showOtherEditors() {
         set(VAR_INTER_AMPLITUDE2, c, 10.0);
     }
     const double times[] = {0.1, 0.02, 0.2, 0.02, 0.1};
-    for (int i = 0; i < 5; ++i) set(VAR_DIP_TIME1 + i, 0, times[i]);
+    for (int i = 0; i < MAP_DIP_TIMES; ++i) set(VAR_DIP_TIME1 + i, 0, times[i]);
     SWAP_Copy(SWAP_USER_TO_HARMONIC);
     SWAP_Copy(SWAP_FLICKER_TO_USER);
     activeTab = TAB_FLICKER;
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; MapIsVoltage(c); ++c) {
         user.harm.group[c] = 0;
         set(VAR_HARM_AMPLITUDE, c, 228.85);
         set(VAR_MOD_DEPTH, c, 100.0 / 199);
@@ -161,19 +161,19 @@ void harmonicContents() {
 
 // 10 V and 0.5 A interharmonics.
 void interContents() {
-    for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_INTER_AMPLITUDE2, c, c < 3 ? 10.0 : 0.5);
+    for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_INTER_AMPLITUDE2, c, MapIsVoltage(c) ? 10.0 : 0.5);
 }
 
 // A dip to 50 % on every voltage with all five times.
 void dipContents() {
     const double times[] = {0.1, 0.02, 0.2, 0.02, 0.1};
     for (int i = 0; i < MAP_DIP_TIMES; ++i) setUser(VAR_DIP_TIME1 + i, 0, times[i]);
-    for (int c = 0; c < 3; ++c) setUser(VAR_DIP_AMPLITUDE2, c, 50.0);
+    for (int c = 0; MapIsVoltage(c); ++c) setUser(VAR_DIP_AMPLITUDE2, c, 50.0);
 }
 
 // 1 % flicker on the voltages: 228.85 V swinging to 230 V.
 void flickerContents() {
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; MapIsVoltage(c); ++c) {
         setUser(VAR_HARM_AMPLITUDE, c, 228.85);
         setUser(VAR_MOD_DEPTH, c, 100.0 / 199);
     }
@@ -338,6 +338,9 @@ int main(int argc, char* argv[]) {
         } messages[] = {
             {LoadMessagePanel(TEXT_CANNOT_OPEN, "device.bin"), "dialog_message"},
             {LoadMessagePanel(TEXT_HARMONIC_SETTINGS_REFUSED, {}), "dialog_message_long"},
+            {LoadMessagePanel(TEXT_FILE_SET_ASIDE,
+                              "device.bin, 10959 / 10960, device.bin.unreadable-20261216-201500"),
+             "dialog_message_set_aside"},
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
             {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
         };

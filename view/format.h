@@ -32,15 +32,15 @@ constexpr bool FormatModelRowsInModelOrder() {
 }
 static_assert(FormatModelRowsInModelOrder(), "FORMAT_MODEL_ROWS is indexed by MapModel");
 
-// Unit ids; the phase and power preferences of the map store 2/3 and 4/5/6, so the values are fixed.
+// Unit ids; the phase and power preferences of the map store theirs.
 enum FormatUnit : int {
     UNIT_NONE = 0,
     UNIT_AMPERE = 1,
-    UNIT_DEGREE = 2,
-    UNIT_COS = 3,
-    UNIT_WATT = 4,
-    UNIT_VA = 5,
-    UNIT_VAR = 6,
+    UNIT_DEGREE = MAP_UNIT_DEGREE,
+    UNIT_COS = MAP_UNIT_COS,
+    UNIT_WATT = MAP_UNIT_WATT,
+    UNIT_VA = MAP_UNIT_VA,
+    UNIT_VAR = MAP_UNIT_VAR,
     UNIT_VOLT = 7,
     UNIT_HERTZ = 8,
     UNIT_SECOND = 9,

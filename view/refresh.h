@@ -124,8 +124,7 @@ void MAP_RefreshControl(int variable, int channel, RefreshKind kind, int panel, 
 // shows it; a variable no open editor shows is ignored.
 void MAP_Show(int selector, int variable, int channel);
 
-// Stores *value into every channel whose `groupVariable` names `channel` as its group lead (or into
-// `channel` alone when groupVariable is negative), each clamped to its limits, then shows it when
-// show is non-zero. `value` points at an int or a double as the variable is stored.
-void MAP_UpdateVariable(int selector, int variable, int channel, const void* value, int groupVariable,
-                        int show);
+// Stores *value into (variable, channel), clamped to its limits, then shows it when show is non-zero.
+// `value` points at an int or a double as the variable is stored. An editor writes its whole group
+// through FRAME_Write (editors/frame.h).
+void MAP_UpdateVariable(int selector, int variable, int channel, const void* value, int show);

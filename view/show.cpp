@@ -115,26 +115,13 @@ void MAP_Show(int selector, int variable, int channel) {
     if (row->unit != kNoUnit) SetUnit(panel, row->unit, prefix, unit);
 }
 
-void MAP_UpdateVariable(int selector, int variable, int channel, const void* value, int groupVariable,
-                        int show) {
-    // Each member is clamped to its own limits, from the value as given.
-    const auto store = [&](int member) {
-        if (MAP_IsIntVariable(variable)) {
-            int v = *static_cast<const int*>(value);
-            MAP_SetVariable(selector, variable, member, &v);
-        } else {
-            double v = *static_cast<const double*>(value);
-            MAP_SetVariable(selector, variable, member, &v);
-        }
-    };
-    if (groupVariable >= 0) {
-        for (int member = 0; member < MAP_CHANNELS; ++member) {
-            int lead = -1;
-            if (MAP_GetVariable(selector, groupVariable, member, &lead) != 0 && lead == channel)
-                store(member);
-        }
+void MAP_UpdateVariable(int selector, int variable, int channel, const void* value, int show) {
+    if (MAP_IsIntVariable(variable)) {
+        int v = *static_cast<const int*>(value);
+        MAP_SetVariable(selector, variable, channel, &v);
     } else {
-        store(channel);
+        double v = *static_cast<const double*>(value);
+        MAP_SetVariable(selector, variable, channel, &v);
     }
     if (show != 0) MAP_Show(selector, variable, channel);
 }

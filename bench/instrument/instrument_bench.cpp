@@ -34,25 +34,43 @@ void startOffline() {
     MAP_Copy(MAP_USER, MAP_DEVICE);
 }
 
+constexpr int kAnyCommand = 0;  // DD_get2 and DD_set2 send the text as it is, whatever the number
+
+bool isQuery(const std::string& message) {
+    return message.find('?') != std::string::npos;
+}
+
 // Bytes each way of the messages the instrument received: what the line carried.
 double lineSeconds(sim::Instrument& instrument, const std::vector<std::string>& messages) {
     std::size_t bytes = 0;
     for (const std::string& m : messages) {
         bytes += m.size() + 1;
         // A query may carry a parameter after its '?' ("...:DIPS? T2"): it is answered all the same.
-        if (m.find('?') != std::string::npos) bytes += instrument.execute(m).value_or("").size() + 1;
+        if (isQuery(m)) bytes += instrument.execute(m).value_or("").size() + 1;
     }
     return static_cast<double>(bytes) * 10.0 / kBaud;
 }
 
-// Seconds the same queries take sent straight through the driver, without the program around them.
+// Seconds the same messages take sent straight through the driver, without the program around
+// them: a query waits for its answer, a command does not (waiting would cost a time-out).
 double replay(const std::vector<std::string>& messages) {
-    constexpr int kAnyCommand = 0;  // DD_get2 sends the text as it is, whatever the number
     char answer[1000];
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& m : messages)
-        DD_get2(instrumentHandle, kAnyCommand, m.c_str(), answer, sizeof answer);
+    for (const std::string& m : messages) {
+        if (isQuery(m))
+            DD_get2(instrumentHandle, kAnyCommand, m.c_str(), answer, sizeof answer);
+        else
+            DD_set2(instrumentHandle, kAnyCommand, m.c_str());
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A command returns once its bytes are written, while the paced line still carries them; an
+// answered query proves the instrument has taken everything sent before it, so that no command of
+// the connection lands in the first measured read.
+void settle() {
+    char answer[1000];
+    DD_get2(instrumentHandle, kAnyCommand, "*IDN?", answer, sizeof answer);
 }
 
 void BM_FullReadOverPacedPty(benchmark::State& state) {
@@ -77,6 +95,7 @@ void BM_FullReadOverPacedPty(benchmark::State& state) {
         state.SkipWithError("no connection");
         return;
     }
+    settle();
     double measured = 0, line = 0, replayed = 0;
     for (auto _ : state) {
         instrument->clearLog();

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -16,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include "platform/fileio/local_time.h"
 
 namespace fs = std::filesystem;
 
@@ -96,23 +97,6 @@ void rotateIfFull() {
     if (!logFile) logPath.clear();
 }
 
-std::string timestamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &secs);
-#else
-    localtime_r(&secs, &local);
-#endif
-    char text[40];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms));
-    return text;
-}
-
 }  // namespace
 
 std::string Printable(std::string_view bytes) {
@@ -176,9 +160,11 @@ void LogTraffic(std::string_view line, Direction direction, std::string_view byt
     std::lock_guard lock(logMutex);
     if (!logFile) return;
     const char* arrow = direction == Direction::Sent ? ">" : direction == Direction::Received ? "<" : "!";
-    const int n = std::fprintf(
-        logFile, "%s %.*s %s %s\n", timestamp().c_str(), static_cast<int>(line.size()), line.data(), arrow,
-        (direction == Direction::Event ? std::string(bytes) : Printable(bytes)).c_str());
+    const int n =
+        std::fprintf(logFile, "%s %.*s %s %s\n",
+                     LocalTimeText(std::chrono::system_clock::now(), "%Y-%m-%d %H:%M:%S", true).c_str(),
+                     static_cast<int>(line.size()), line.data(), arrow,
+                     (direction == Direction::Event ? std::string(bytes) : Printable(bytes)).c_str());
     std::fflush(logFile);
     if (n > 0) logBytes += static_cast<std::uintmax_t>(n);
     rotateIfFull();

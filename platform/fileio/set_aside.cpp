@@ -1,27 +1,16 @@
 #include "platform/fileio/set_aside.h"
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/fileio/local_time.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kMaxSuffix = 100;  // more unreadable copies within one second are not worth a name
-
-std::string stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 
 }  // namespace
 
@@ -31,7 +20,8 @@ std::optional<SetAsideFile> SetAsideUnreadable(const std::string& path) {
     SetAsideFile aside;
     aside.found = fs::file_size(path, ec);
     if (ec) aside.found = 0;
-    const std::string base = path + ".unreadable-" + stamp();
+    const std::string base =
+        path + ".unreadable-" + LocalTimeText(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
     for (int n = 1; n <= kMaxSuffix; ++n) {
         const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
         if (fs::exists(name, ec)) continue;

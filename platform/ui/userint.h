@@ -223,6 +223,7 @@ enum UiAttribute {
     ATTR_IMAGE_FILE = 2036,    // picture: the file shown, "" for none
     ATTR_SHORTCUT_KEY = 2037,  // a virtual key or character that commits the button
     ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
+    ATTR_FIT_HEIGHT = 2039,    // read only: text message: the height that shows all of its text
 };
 
 enum UiCtrlStyle {

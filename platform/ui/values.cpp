@@ -489,6 +489,13 @@ int GetCtrlAttribute(int panel, int control, int attribute, int* value) {
         case ATTR_TEXT_BGCOLOR:
             *value = c->textBg >= 0 ? c->textBg : VAL_TRANSPARENT;
             break;
+        case ATTR_FIT_HEIGHT: {
+            auto* label = qobject_cast<QLabel*>(c->widget.data());
+            if (label == nullptr) return UIE_BAD_ATTRIBUTE;
+            label->ensurePolished();
+            *value = label->wordWrap() ? label->heightForWidth(r.width()) : label->sizeHint().height();
+            break;
+        }
         case ATTR_LABEL_COLOR:
             *value = c->labelColor >= 0 ? c->labelColor : (c->textColor >= 0 ? c->textColor : look::kText);
             break;

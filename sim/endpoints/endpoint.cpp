@@ -1,8 +1,9 @@
 #include "sim/endpoints/endpoint.h"
 
 #include <algorithm>
-#include <ctime>
 #include <thread>
+
+#include "platform/fileio/local_time.h"
 
 namespace sim {
 
@@ -33,20 +34,9 @@ void EndpointLog::write(char direction, std::string_view bytes) {
             text += hex;
         }
     }
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-    const int ms = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &secs);
-#else
-    localtime_r(&secs, &local);
-#endif
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    const std::string stamp = LocalTimeText(std::chrono::system_clock::now(), "%Y-%m-%d %H:%M:%S", true);
     std::lock_guard lock(mutex_);
-    std::fprintf(file_, "%s.%03d %c %s\n", stamp, ms, direction, text.c_str());
+    std::fprintf(file_, "%s %c %s\n", stamp.c_str(), direction, text.c_str());
     std::fflush(file_);
 }
 

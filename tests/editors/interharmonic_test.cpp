@@ -64,6 +64,20 @@ TEST_F(Inter, ALowerFundamentalLowersTheInterharmonic) {
     EXPECT_DOUBLE_EQ(userDouble(VAR_INTER_AMPLITUDE2, 0), 15);
 }
 
+// Each member of the group is limited by its own fundamental, from the value as typed; the field
+// shows the edited channel's.
+TEST_F(Inter, EachMemberIsBoundedByItsOwnFundamental) {
+    model = MODEL_Q417;
+    EditInter(0);
+    join(2);
+    type(EDITINTER_STR_AMPLITUDE1, "100");
+    setUser(VAR_INTER_AMPLITUDE, 2, 20.0);
+    type(EDITINTER_STR_AMPLITUDE2, "25");
+    EXPECT_DOUBLE_EQ(userDouble(VAR_INTER_AMPLITUDE2, 0), 25);
+    EXPECT_DOUBLE_EQ(userDouble(VAR_INTER_AMPLITUDE2, 2), 6);
+    EXPECT_EQ(UiTest_Text(p, EDITINTER_STR_AMPLITUDE2), "25.0000");
+}
+
 TEST_F(Inter, ResetZeroesTheGroupsInterharmonicOnly) {
     EditInter(3);
     join(4);

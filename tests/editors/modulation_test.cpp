@@ -29,6 +29,33 @@ protected:
     int p = -1;
 };
 
+// Groups as stored: a write reaches the members of the edited lead's group and no other channel,
+// each member limited on its own.
+TEST_F(Modulation, AWriteReachesEveryMemberOfTheStoredGroup) {
+    const int leads[MAP_CHANNELS] = {0, 0, 2, 0, 4, 4};
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        setUser(VAR_MOD_GROUP, ch, leads[ch]);
+        setUser(VAR_MOD_SHAPE, ch, MOD_SHAPE_SINE);  // a shape with a depth
+    }
+    MAP_UpdateDevice();
+    open(0);
+    UiTest_TypeAndCommit(p, EDITMOD_STR_DEPTH, "12");
+    const double expected[MAP_CHANNELS] = {12, 12, 0, 12, 0, 0};
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) EXPECT_EQ(userDouble(VAR_MOD_DEPTH, ch), expected[ch]) << ch;
+    EXPECT_EQ(UiTest_Text(p, EDITMOD_STR_DEPTH), "12.000");
+
+    UiTest_Click(p, EditorRulesOf(EDITOR_MODULATION).frame->toggles[5]);  // edits the group of I2
+    UiTest_TypeAndCommit(p, EDITMOD_STR_DEPTH, "50");
+    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 4), 30.0);
+    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 5), 30.0);
+    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 0), 12.0);
+    EXPECT_EQ(UiTest_Text(p, EDITMOD_STR_DEPTH), "30.000");
+    shape(MOD_SHAPE_RECTANGLE);
+    EXPECT_EQ(userInt(VAR_MOD_SHAPE, 4), MOD_SHAPE_RECTANGLE);
+    EXPECT_EQ(userInt(VAR_MOD_SHAPE, 5), MOD_SHAPE_RECTANGLE);
+    EXPECT_EQ(userInt(VAR_MOD_SHAPE, 0), MOD_SHAPE_SINE);
+}
+
 TEST_F(Modulation, ShapeDepthAndDutyReachTheGroupAndTheEnvelope) {
     setUser(VAR_MOD_FREQUENCY, 0, 8.8);
     open();

@@ -200,6 +200,12 @@ TEST_F(Connection, IdentificationDecidesTheModel) {
         {"F6100", "", 1, MODEL_F6100, 100},
         {"F6105", "", 1, MODEL_F6100, 100},
         {"F6003", "SIM,6003,Fluke,6100\n", 1, MODEL_F6003, 63},
+        // A token inside a serial number or a longer model number names nothing.
+        {"F6100", "Fluke,6100A,960031,3.20\n", 1, MODEL_F6100, 100},
+        {"F6105", "Fluke,6105A,SIM6003,3.20\n", 1, MODEL_F6100, 100},
+        {"F6003", "FLUKE 6003A SIM6003\n", 1, MODEL_F6003, 63},
+        {"Q417", "Orvanta,Q4170,SIM0417,1.04\n", 0, MODEL_NONE, 100},
+        {"F6003", "FLUKE,60031,SIM,2.10\n", 0, MODEL_NONE, 100},
         {"F6100", "fluke,6100A,1,1\n", 0, MODEL_NONE, 100},
         {"F6100", "\n", 0, MODEL_NONE, 100},
     };

@@ -54,6 +54,39 @@ TEST_F(Dialogs, MessageAppendsTheNameDirectly) {
     }
 }
 
+int attribute(int panel, int control, int which) {
+    int value = -1;
+    GetCtrlAttribute(panel, control, which, &value);
+    return value;
+}
+
+// A text longer than the box makes the dialog taller: all of it shows, clear of the frame, and OK
+// keeps its place below it. A short one leaves the dialog as it is.
+TEST_F(Dialogs, TheMessageGrowsWithItsText) {
+    const std::string setAside = "device.bin, 10959 / 10960, device.bin.unreadable-20261216-201500";
+    for (int language : {LANGUAGE_ENGLISH, LANGUAGE_CZECH, LANGUAGE_CHINESE}) {
+        SCOPED_TRACE(language);
+        config.language = language;
+        const int shortOne = LoadMessagePanel(TEXT_CANNOT_OPEN, "device.bin");
+        int shortHeight = -1;
+        GetPanelAttribute(shortOne, ATTR_HEIGHT, &shortHeight);
+        EXPECT_EQ(shortHeight, 130);
+        const int shortOkTop = attribute(shortOne, MESSAGE_CMD_OK, ATTR_TOP);
+        DiscardPanel(shortOne);
+
+        const int panel = LoadMessagePanel(TEXT_FILE_SET_ASIDE, setAside);
+        const int textHeight = attribute(panel, MESSAGE_LBL_INFO, ATTR_HEIGHT);
+        EXPECT_GT(textHeight, attribute(panel, MESSAGE_LBL_INFO, ATTR_FIT_HEIGHT));
+        const int textBottom = attribute(panel, MESSAGE_LBL_INFO, ATTR_TOP) + textHeight;
+        const int okTop = attribute(panel, MESSAGE_CMD_OK, ATTR_TOP);
+        EXPECT_GT(okTop, textBottom);
+        int height = -1;
+        GetPanelAttribute(panel, ATTR_HEIGHT, &height);
+        EXPECT_EQ(height - okTop, shortHeight - shortOkTop);
+        DiscardPanel(panel);
+    }
+}
+
 TEST_F(Dialogs, MessageEntryPointShowsTheDialogAndWaitsForOk) {
     UiTest_QueueCommit(MESSAGE, MESSAGE_CMD_OK);
     Message(TEXT_CANNOT_CREATE, "config.bin");

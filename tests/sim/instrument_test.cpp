@@ -11,7 +11,8 @@ std::string Ask(Instrument& i, const std::string& query) {
     return i.execute(query).value_or("<none>");
 }
 
-// The program takes the first of these tokens found anywhere in the identification.
+// The program takes the first of these tokens found in the identification (as a word: see
+// tests/instrument/connection_test.cpp).
 std::string ModelByIdentification(const std::string& idn) {
     for (auto [token, model] : {std::pair{"Q417", "Q417"}, std::pair{"6003", "F6003"},
                                 std::pair{"Fluke,6100", "F6100"}, std::pair{"Fluke,6105", "F6100"}})

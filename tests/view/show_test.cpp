@@ -98,31 +98,30 @@ TEST_F(Show, DepthAndAmplitudeFollowTheSheetOnShow) {
     EXPECT_EQ(UiTest_Text(editflickHandle, EDITFLICK_STR_AMPLITUDE), "110.000");
 }
 
-TEST_F(Show, UpdateVariableStoresForTheWholeGroup) {
+// One channel, clamped, then shown; the editors write whole groups through their frame
+// (tests/editors).
+TEST_F(Show, UpdateVariableStoresOneChannelClampedAndShowsIt) {
     showTab(TAB_HARMONIC);
-    const int leads[MAP_CHANNELS] = {0, 0, 2, 0, 4, 4};
-    for (int ch = 0; ch < MAP_CHANNELS; ++ch) setUser(VAR_MOD_GROUP, ch, leads[ch]);
     const double depth = 12.0;
-    MAP_UpdateVariable(MAP_USER, VAR_MOD_DEPTH, 0, &depth, VAR_MOD_GROUP, 1);
-    const double expected[MAP_CHANNELS] = {12, 12, 0, 12, 0, 0};
+    MAP_UpdateVariable(MAP_USER, VAR_MOD_DEPTH, 0, &depth, 1);
+    const double expected[MAP_CHANNELS] = {12, 0, 0, 0, 0, 0};
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) EXPECT_EQ(userDouble(VAR_MOD_DEPTH, ch), expected[ch]) << ch;
     EXPECT_EQ(UiTest_Text(editmodHandle, EDITMOD_STR_DEPTH), "12.000");
 
-    // Each member is limited on its own; ints stay ints.
+    // Limited; ints stay ints.
     const double tooDeep = 50.0;
-    MAP_UpdateVariable(MAP_USER, VAR_MOD_DEPTH, 4, &tooDeep, VAR_MOD_GROUP, 0);
+    MAP_UpdateVariable(MAP_USER, VAR_MOD_DEPTH, 4, &tooDeep, 0);
     EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 4), 30.0);
-    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 5), 30.0);
     EXPECT_EQ(UiTest_Text(editmodHandle, EDITMOD_STR_DEPTH), "12.000");  // not shown
     const int shape = 1;
-    MAP_UpdateVariable(MAP_USER, VAR_MOD_SHAPE, 4, &shape, VAR_MOD_GROUP, 1);
-    EXPECT_EQ(userInt(VAR_MOD_SHAPE, 5), 1);
+    MAP_UpdateVariable(MAP_USER, VAR_MOD_SHAPE, 4, &shape, 1);
+    EXPECT_EQ(userInt(VAR_MOD_SHAPE, 4), 1);
     EXPECT_EQ(userInt(VAR_MOD_SHAPE, 0), 0);
     EXPECT_EQ(ringValue(editmodHandle, EDITMOD_RING_SHAPE), 1);
 
-    // A single-valued variable, without a group.
+    // A single-valued variable.
     const double time = 2.5;
-    MAP_UpdateVariable(MAP_USER, VAR_DIP_TIME2, 0, &time, -1, 1);
+    MAP_UpdateVariable(MAP_USER, VAR_DIP_TIME2, 0, &time, 1);
     EXPECT_EQ(userDouble(VAR_DIP_TIME2, 0), 2.5);
     EXPECT_EQ(UiTest_Text(editrampHandle, EDITRAMP_STR_TIME2), "2.5000");
 }
