@@ -223,6 +223,7 @@ enum UiAttribute {
     ATTR_IMAGE_FILE = 2036,    // picture: the file shown, "" for none
     ATTR_SHORTCUT_KEY = 2037,  // a virtual key or character that commits the button
     ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
+    ATTR_LAMP_HATCHED = 2039,  // LED: 1 draws stripes across its lit colour (a state not confirmed)
 };
 
 enum UiCtrlStyle {
