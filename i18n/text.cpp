@@ -210,6 +210,12 @@ constexpr TextRow kOwnRows[] = {
      "Soubor nelze načíst; byl uschován stranou a platí výchozí hodnoty (soubor, nalezená / očekávaná velikost v bajtech, kopie): ",
      "This file could not be read; it was kept aside and the defaults apply (file, size found / expected in bytes, copy): ",
      "无法读取此文件；已将其另存并使用默认值（文件，实际 / 预期大小（字节），副本）："},
+    {TEXT_LINE_LOST,
+     "Spojení s kalibrátorem bylo ztraceno; program je nyní odpojen. Výstupy kalibrátoru mohou být stále zapnuté: zkontrolujte jej a připojte se znovu.",
+     "The line to the calibrator was lost; the program is now offline. The calibrator's outputs may still be on: check it, then connect again.",
+     "与校准器的连接已中断，程序现已离线。校准器的输出可能仍然开启：请检查校准器，然后重新连接。"},
+    {TEXT_STATUS_OFFLINE, "Odpojeno", "Offline", "离线"},
+    {TEXT_STATUS_OUTPUTS_UNKNOWN, "Výstupy neznámé", "Outputs unknown", "输出状态未知"},
 };
 // clang-format on
 

@@ -161,14 +161,17 @@ enum TextId : int {
     TEXT_PRESET_NAME_UNUSABLE = 201,      // a preset name that is no plain file name
     TEXT_PRESET_NAME_RESERVED = 202,      // a preset name that reads as the empty-slot label
     TEXT_DRIVER_SETTINGS_UNUSABLE = 203,  // ddriver.ini has a bad line; the file, line and fault follow
-    TEXT_COMMAND_FILE_UNUSABLE = 204,  // a model's command file cannot be used; file, line and fault follow
-    TEXT_TRAFFIC_LOG_UNUSABLE = 205,   // the traffic log cannot be written; its path and why follow
-    TEXT_FILE_SET_ASIDE = 206,         // an unreadable state or configuration file was kept aside
+    TEXT_COMMAND_FILE_UNUSABLE = 204,   // a model's command file cannot be used; file, line and fault follow
+    TEXT_TRAFFIC_LOG_UNUSABLE = 205,    // the traffic log cannot be written; its path and why follow
+    TEXT_FILE_SET_ASIDE = 206,          // an unreadable state or configuration file was kept aside
+    TEXT_LINE_LOST = 207,               // the line to the calibrator was lost: offline, outputs maybe live
+    TEXT_STATUS_OFFLINE = 208,          // main panel: no calibrator connected, nothing is sent
+    TEXT_STATUS_OUTPUTS_UNKNOWN = 209,  // main panel: the last calibrator's outputs may still be live
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_FILE_SET_ASIDE;
+inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_OUTPUTS_UNKNOWN;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -53,7 +53,26 @@ bool ChannelFitted(int ch);
 void NoteStatus(int status);
 bool InstrumentSilent();
 void ForgetSilence();
+// Exchanges that met a silent instrument (a time-out or a lost line) since the start: what a
+// vanished instrument has cost.
+int SilentExchanges();
+// The driver reported the line lost while online; it fails every exchange until the next open.
+bool LineLost();
+void ForgetLostLine();
+// After an operation that met the silence: a lost line takes the program offline (LeaveLostLine)
+// with TEXT_LINE_LOST, a time-out is told with TEXT_CALIBRATOR_NOT_FOUND. Nothing when all answered.
+void ReportSilence();
+// Goes offline from a lost line: the line closed, the screen offline, the operator's settings kept
+// in `user` (and mirrored, as offline).
+void LeaveLostLine();
+// The output is on, or being switched on, in either copy.
+bool OutputsMayBeOn();
+// Whether the last instrument may have live outputs that the program could not switch off.
+void SetOutputsUnknown(bool unknown);
 
 // Switches the outputs off as the main panel's OFF button does (user's VAR_OUTPUT to 0 and an
 // update cycle).
 void SwitchOutputsOff();
+// Writes `user`'s VAR_OUTPUT alone, waits for the instrument to confirm the switch, and reads it
+// back; stops at the first exchange that meets a silent instrument.
+void SwitchOutput();
