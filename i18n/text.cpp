@@ -214,6 +214,12 @@ constexpr TextRow kOwnRows[] = {
      "Otevřený editor byl zavřen: jeho nastavení bylo nahrazeno dříve, než je tlačítko OK odeslalo, a jeho změny byly zahozeny.",
      "An open editor was closed: its settings were replaced before OK sent them, and its changes were dropped.",
      "已关闭一个打开的编辑器：其设置在按“确定”发送之前已被替换，所做的更改已丢弃。"},
+    {TEXT_LINE_LOST,
+     "Spojení s kalibrátorem bylo ztraceno; program je nyní odpojen. Výstupy kalibrátoru mohou být stále zapnuté: zkontrolujte jej a připojte se znovu.",
+     "The line to the calibrator was lost; the program is now offline. The calibrator's outputs may still be on: check it, then connect again.",
+     "与校准器的连接已中断，程序现已离线。校准器的输出可能仍然开启：请检查校准器，然后重新连接。"},
+    {TEXT_STATUS_OFFLINE, "Odpojeno", "Offline", "离线"},
+    {TEXT_STATUS_OUTPUTS_UNKNOWN, "Výstupy neznámé", "Outputs unknown", "输出状态未知"},
 };
 // clang-format on
 

@@ -12,13 +12,6 @@
 
 namespace {
 
-bool OutputsMayBeOn() {
-    int user = 0, device = 0;
-    MAP_GetVariable(MAP_USER, VAR_OUTPUT, 0, &user);
-    MAP_GetVariable(MAP_DEVICE, VAR_OUTPUT, 0, &device);
-    return user != 0 || device != 0;
-}
-
 // Integers separated by commas (blanks allowed around them). False unless all `count` were read.
 bool readInts(const char* text, int* values, int count) {
     const char* end = text + std::strlen(text);
@@ -167,11 +160,73 @@ void selectTab(int tab) {
     MAP_Activate(tab);
 }
 
+// A reset leaves the units disabled and the instrument in no sheet's mode: the end of a
+// connection and of a recall while connected.
+void enableUnitsAndActivate() {
+    ForgetSilence();
+    if (InstrumentModelOf(model).unitRemote)
+        for (int k = 0; k < MAP_CHANNELS && !InstrumentSilent(); ++k)
+            if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, CMD_UNIT_REMOTE + k, "ON"));
+    if (Hooks().showModelControls) Hooks().showModelControls();
+    if (!MAP_ModelRow(model).dcSheet && activeTab == TAB_DC)
+        selectTab(TAB_AC);
+    else
+        MAP_Activate(activeTab);
+}
+
+// Offline, nothing reaches the calibrator any more: outputs left on would stay live behind a
+// screen that shows them off. They are switched off while the line is still open, alone and in
+// the forms of the model still connected; nothing else is sent. False when the instrument did not
+// answer: then they may still be live, and the screen must say so.
+bool switchOffBeforeClosing() {
+    if (!online || !OutputsMayBeOn()) return true;
+    ForgetSilence();
+    int off = 0;
+    MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
+    SwitchOutput();
+    if (!InstrumentSilent()) return true;
+    SetOutputsUnknown(true);
+    Message(LineLost() ? TEXT_LINE_LOST : TEXT_CALIBRATOR_NOT_FOUND);
+    return false;
+}
+
+void closeLine(bool answering) {
+    if (online && answering && interfaceType == INTERFACE_RS232) DD_set(instrumentHandle, CMD_LOCAL, "");
+    if (instrumentHandle >= 0) DD_close(instrumentHandle);
+    instrumentHandle = -1;
+    online = 0;
+}
+
+// Switches live outputs off and closes the line. The mirror then becomes the operator's copy,
+// converted as the model still connected keeps it; unless the line was found lost: then what the
+// operator set is kept, for the next connection to send.
+void letGo() {
+    const bool answering = switchOffBeforeClosing();
+    const bool lost = LineLost();
+    closeLine(answering);
+    ForgetLostLine();
+    if (!lost) MAP_Copy(MAP_DEVICE, MAP_USER);
+}
+
+// The screen offline, and the offline cycle that mirrors `user` again.
+void showOffline() {
+    const InstrumentHooks& hooks = Hooks();
+    if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_OFF);
+    for (int& unit : enabledUnits) unit = 1;
+    if (hooks.disableControls) hooks.disableControls();
+    if (hooks.setColors) hooks.setColors();
+    if (hooks.refreshModLabel) hooks.refreshModLabel();
+    MAP_Activate(activeTab);
+}
+
 }  // namespace
 
 int OpenInterface(int type, const char* connection, int sync) {
+    // The old connection is let go in the forms and conventions of its own model; the screen then
+    // shows no model.
+    letGo();
     model = MODEL_NONE;
-    CloseInterface();
+    showOffline();
     const InstrumentHooks& hooks = Hooks();
 
     int status = open(type, connection);
@@ -211,6 +266,9 @@ int OpenInterface(int type, const char* connection, int sync) {
         if (hooks.disableControls) hooks.disableControls();
         if (hooks.setColors) hooks.setColors();
         online = 1;
+        ForgetLostLine();
+        // The activation below switches the outputs off and reads them back.
+        SetOutputsUnknown(false);
         if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_ON);
         switch (sync) {
             case SYNC_RESET:
@@ -235,38 +293,32 @@ int OpenInterface(int type, const char* connection, int sync) {
             default:
                 break;
         }
-        if (InstrumentModelOf(model).unitRemote)
-            for (int k = 0; k < MAP_CHANNELS; ++k)
-                if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_UNIT_REMOTE + k, "ON");
-        if (hooks.showModelControls) hooks.showModelControls();
-        if (!MAP_ModelRow(model).dcSheet && activeTab == TAB_DC)
-            selectTab(TAB_AC);
-        else
-            MAP_Activate(activeTab);
+        if (online) enableUnitsAndActivate();
+        // A line lost while setting up has taken the program offline and told the operator.
+        if (!online) {
+            status = -1;
+            told = true;
+        }
     }
     if (status != 0 && !told) Message(TEXT_CALIBRATOR_NOT_FOUND);
     return status == 0 ? 1 : 0;
 }
 
 void CloseInterface() {
-    const InstrumentHooks& hooks = Hooks();
-    // Offline, nothing reaches the calibrator any more: outputs left on would stay live behind a
-    // screen that shows them off. Switch them off while the line is still open.
-    if (online && OutputsMayBeOn()) {
-        ForgetSilence();
-        SwitchOutputsOff();
-    }
-    if (online && interfaceType == INTERFACE_RS232) DD_set(instrumentHandle, CMD_LOCAL, "");
-    if (instrumentHandle >= 0) DD_close(instrumentHandle);
-    instrumentHandle = -1;
-    online = 0;
-    if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_OFF);
-    for (int& unit : enabledUnits) unit = 1;
-    MAP_Copy(MAP_DEVICE, MAP_USER);
-    if (hooks.disableControls) hooks.disableControls();
-    if (hooks.setColors) hooks.setColors();
-    if (hooks.refreshModLabel) hooks.refreshModLabel();
-    MAP_Activate(activeTab);
+    letGo();
+    showOffline();
+}
+
+void LeaveLostLine() {
+    // Nothing more goes out on the dead line, and what the operator set stays in `user`.
+    closeLine(false);
+    ForgetLostLine();
+    showOffline();
+}
+
+void MAP_UpdateAfterReset() {
+    MAP_UpdateDevice();
+    if (online) enableUnitsAndActivate();
 }
 
 void MAP_ResetDevice() {
@@ -277,4 +329,7 @@ void MAP_ResetDevice() {
         for (int k = 0; k < MAP_CHANNELS; ++k)
             if (ChannelFitted(k)) DD_set(instrumentHandle, CMD_MOD_DEPTH + k, depth);
     MAP_ResetStructure(MAP_DEVICE);
+    // A model without DC outputs holds no DC settings for a reset to change: the mirror keeps the
+    // operator's, or they would differ for ever with nothing to send them to.
+    if (!MAP_ModelRow(model).dcSheet) device.dc = user.dc;
 }

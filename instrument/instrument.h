@@ -87,3 +87,10 @@ int OpenInterface(int type, const char* connection, int sync);
 void CloseInterface();
 // Resets the instrument and `device` to the defaults.
 void MAP_ResetDevice();
+// After MAP_ResetDevice: sends every variable in which `user` differs from `device`, then enables
+// the fitted units and puts the instrument into the active sheet's mode, as a connection ends.
+void MAP_UpdateAfterReset();
+// 1 while the outputs of the last instrument may be live though the program could not confirm
+// them off (its line was lost, or it fell silent at the switch-off on disconnecting); the next
+// connection switches them off and clears it. The screen must not show them as off meanwhile.
+int OutputsUnknown();

@@ -53,6 +53,22 @@ bool ChannelFitted(int ch);
 void NoteStatus(int status);
 bool InstrumentSilent();
 void ForgetSilence();
+// Exchanges that met a silent instrument (a time-out or a lost line) since the start: what a
+// vanished instrument has cost.
+int SilentExchanges();
+// The driver reported the line lost while online; it fails every exchange until the next open.
+bool LineLost();
+void ForgetLostLine();
+// After an operation that met the silence: a lost line takes the program offline (LeaveLostLine)
+// with TEXT_LINE_LOST, a time-out is told with TEXT_CALIBRATOR_NOT_FOUND. Nothing when all answered.
+void ReportSilence();
+// Goes offline from a lost line: the line closed, the screen offline, the operator's settings kept
+// in `user` (and mirrored, as offline).
+void LeaveLostLine();
+// The output is on, or being switched on, in either copy.
+bool OutputsMayBeOn();
+// Whether the last instrument may have live outputs that the program could not switch off.
+void SetOutputsUnknown(bool unknown);
 
 // The mirror takes the operator's setting of (id, ch) as it is, without traffic (a sheet that is
 // not live on a model with one block per unit).
@@ -74,3 +90,6 @@ struct OncePerCycle {
 // True when `text` under `command` was accepted earlier in the living cycle; always false outside one.
 bool SentThisCycle(int command, const std::string& text);
 void NoteSentThisCycle(int command, const std::string& text);
+// Writes `user`'s VAR_OUTPUT alone, waits for the instrument to confirm the switch, and reads it
+// back; stops at the first exchange that meets a silent instrument.
+void SwitchOutput();

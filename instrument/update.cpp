@@ -108,6 +108,10 @@ void MirrorUser(int id, int ch) {
     MAP_Confirm(id, ch);
 }
 
+void SwitchOutput() {
+    switchOutput();
+}
+
 // As the main panel's OFF button does, but without its refresh: the caller refreshes once at its end.
 void SwitchOutputsOff() {
     int off = 0;
@@ -159,7 +163,7 @@ void MAP_UpdateDevice() {
     if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
     InstrumentWaitCursor(0);
-    if (InstrumentSilent()) Message(TEXT_CALIBRATOR_NOT_FOUND);
+    ReportSilence();
 }
 
 void MAP_Activate(int tab) {
@@ -185,7 +189,7 @@ void MAP_Activate(int tab) {
                 }
             }
         }
-        if (InstrumentSilent()) Message(TEXT_CALIBRATOR_NOT_FOUND);
+        ReportSilence();
     }
     if (Hooks().refresh) Hooks().refresh(0);
 }

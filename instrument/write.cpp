@@ -200,17 +200,22 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2)
         value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);
     const std::string v = NumberText(value);
+    // The commands that go before or after the value: a refused one shows in the read-back, but
+    // an instrument that has gone silent is not sent the rest.
+    const int silentBefore = SilentExchanges();
+    const auto metSilence = [&] { return SilentExchanges() != silentBefore; };
     if (row.rangeBeforeAmplitude && isAmplitude(id)) {
         double suggested = 0, range = 0;
         GetFlukeRange(value, ch, &suggested, &range, nullptr);
-        send(CMD_RANGE + ch,
-             NumberText(suggested) + "," + NumberText(range));  // a refused range shows in the read-back
+        send(CMD_RANGE + ch, NumberText(suggested) + "," + NumberText(range));
+        if (metSilence()) return WriteOutcome::Failed;
     }
     if (row.phaseAdjust && isPhase(id)) {
         send(CMD_PHASE_ADJUST + ch, "ON");
+        if (metSilence()) return WriteOutcome::Failed;
         const WriteOutcome result = send(command, v);
         // On the harmonic sheet the adjustment stays on, so that the harmonics follow the phase.
-        if (activeTab != TAB_HARMONIC) send(CMD_PHASE_ADJUST + ch, "OFF");
+        if (activeTab != TAB_HARMONIC && !metSilence()) send(CMD_PHASE_ADJUST + ch, "OFF");
         return result;
     }
     return send(command, v);

@@ -183,6 +183,7 @@ constexpr int MAIN_CANVAS = 9;
 constexpr int MAIN_LED_OUTPUT = 10;
 constexpr int MAIN_LED_CONNECT = 11;
 constexpr int MAIN_LBL_OUTPUT = 12;
+constexpr int MAIN_LBL_STATUS = 13;
 
 // MESSAGE: message with OK
 constexpr int MESSAGE_CMD_OK = 2;

@@ -28,7 +28,9 @@ constexpr CtrlDef kCtrls[] = {
     {C(MAIN_CANVAS), CtrlKind::Canvas, "", kCanvasX, kCanvasY, kCanvasW, kCanvasH},
     {C(MAIN_LED_OUTPUT), CtrlKind::Led, "", 962, kBarY + 4, 22, 22, nullptr, {}, CF_NONE, 0x00FF00},
     {C(MAIN_LED_CONNECT), CtrlKind::TextMsg, "", 124, kBarY + 7, 16, 16},
-    {C(MAIN_LBL_OUTPUT), CtrlKind::TextMsg, "Output", 620, kBarY + 5, 98, 20, nullptr, {}, CF_RIGHT | CF_BOLD},
+    {C(MAIN_LBL_OUTPUT), CtrlKind::TextMsg, "Output", 650, kBarY + 5, 68, 20, nullptr, {}, CF_RIGHT | CF_BOLD},
+    // Says when the lamps show no calibrator's answer: offline, or its outputs unknown.
+    {C(MAIN_LBL_STATUS), CtrlKind::TextMsg, "", 506, kBarY + 5, 142, 20, nullptr, {}, CF_CENTER | CF_BOLD | CF_HIDDEN},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "shell/language.h"
 #include "shell/message_dialogs.h"
 #include "shell/shell.h"
+#include "view/lamp.h"
 
 int interfaceHandle = -1;
 
@@ -118,11 +119,6 @@ public:
     ProgressSlide& operator=(const ProgressSlide&) = delete;
 };
 
-void labelConnectButton() {
-    SetCtrlAttribute(mainHandle, MAIN_CMD_OPEN, ATTR_LABEL_TEXT,
-                     GetText(online ? TEXT_DISCONNECT : TEXT_CONNECT));
-}
-
 // Runs the shown dialog until a connection succeeds or the operator cancels.
 void runInterfaceDialog(int panel) {
     for (;;) {
@@ -139,10 +135,7 @@ void runInterfaceDialog(int panel) {
         if (control == INTERFACE_CMD_OK) {
             for (const RingChoice& ring : kRings) GetCtrlVal(panel, ring.control, &(config.*ring.field));
             // A failed attempt has told the operator; the dialog stays for another try.
-            if (OpenInterface(config.interfaceType, connectionString().c_str(), config.syncMode) != 0) {
-                labelConnectButton();
-                return;
-            }
+            if (OpenInterface(config.interfaceType, connectionString().c_str(), config.syncMode) != 0) return;
         }
     }
 }
@@ -165,11 +158,16 @@ int LoadInterfacePanel() {
     return panel;
 }
 
+void ShowConnection(int lampState) {
+    BlinkLED(mainHandle, MAIN_LED_CONNECT, LAMP_NO_CHANNEL, lampState);
+    SetCtrlAttribute(mainHandle, MAIN_CMD_OPEN, ATTR_LABEL_TEXT,
+                     GetText(online ? TEXT_DISCONNECT : TEXT_CONNECT));
+}
+
 int OpenCB(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     if (online) {
         CloseInterface();
-        labelConnectButton();
         return 0;
     }
     const int panel = LoadInterfacePanel();

@@ -14,3 +14,8 @@ int LoadInterfacePanel();
 
 // The picture file of a synchronisation mode, "" for a mode that has none.
 const char* SyncImageFile(int mode);
+
+// The connection as the main panel shows it: the lamp beside the button in `lampState` (a lamp
+// state of view/lamp.h) and the button's label, Connect or Disconnect, from `online`. The
+// instrument layer calls it on every connection, disconnection and lost line.
+void ShowConnection(int lampState);

@@ -12,6 +12,7 @@
 #include "resources/pwr_table.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
+#include "view/refresh.h"
 #include "view/sheet_table.h"
 
 namespace {
@@ -336,6 +337,7 @@ void SetLanguage() {
         SetCtrlAttribute(mainHandle, label.control, ATTR_LABEL_TEXT, PanelText(label.text));
     SetCtrlAttribute(mainHandle, MAIN_CMD_OPEN, ATTR_LABEL_TEXT,
                      PanelText(online ? TEXT_DISCONNECT : TEXT_CONNECT));
+    ShowConnectionState();
     static_assert(std::size(TEXT_TAB_LABELS) == MAP_TABS);
     for (int tab = 0; tab < MAP_TABS; ++tab) {
         EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_LABEL_TEXT,

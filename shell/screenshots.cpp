@@ -1,7 +1,7 @@
 // orvanta-screenshots DIR: a PNG of every panel in every language, taken offscreen, for looking at
 // the program without a display and for the manual. Runs the real start-up in a scratch folder; the
 // tab sheets are taken connected to simulated calibrators (main_*: a 6100, q417_main_*: a Q417
-// without its phase 2 units).
+// without its phase 2 units), and main_line_lost a Q417 whose line was lost.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -254,6 +254,42 @@ int saveLiveSheets(const fs::path& out, const std::string& prefix, unsigned tabs
     return failures;
 }
 
+// The AC sheet of a Q417 whose line was lost with its outputs on, as main_line_lost.png: the
+// program offline, its lamps saying that the outputs are unknown.
+int saveLostLine(const fs::path& out) {
+    if (!connectTo("Q417", -1)) {
+        std::fprintf(stderr, "could not connect to the simulated Q417\n");
+        return 1;
+    }
+    config.language = LANGUAGE_ENGLISH;
+    SetLanguage();
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
+    const int sheet = SheetHandle(TAB_AC);
+    for (const Typed& t : kMains) UiTest_TypeAndCommit(sheet, t.control, t.text);
+    UiTest_TypeAndCommit(sheet, PWR_STR_FREQ, "50");
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    sim::Bench(kBenchAddress).injectFault(sim::Fault::disconnectAfter(0));
+    UiTest_QueueCommit(MESSAGE, MESSAGE_CMD_OK);  // the lost line is told once
+    UiTest_TypeAndCommit(sheet, PWR_STR_U1, "231");
+    int failures = online != 0 || UiTest_QueuedSteps() != 0 ? 1 : 0;
+    if (failures != 0) std::fprintf(stderr, "the simulated Q417's line was not lost as expected\n");
+    for (const Language& language : kLanguages) {
+        config.language = language.code;
+        SetLanguage();
+        MAP_Refresh(0);
+        const fs::path dir = out / language.name;
+        fs::create_directories(dir);
+        const std::string path = (dir / "main_line_lost.png").string();
+        if (SavePanelImage(mainHandle, path.c_str()) < 0) {
+            std::fprintf(stderr, "could not save %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    sim::Bench(kBenchAddress).clearFaults();
+    sim::Bench(kBenchAddress).reconnect();
+    return failures;
+}
+
 // A 6100 (with the DC sheet of a 6003, as a 6100 has no DC power), then a Q417 without its phase 2
 // units.
 int saveLive(const fs::path& out) {
@@ -278,6 +314,7 @@ int saveLive(const fs::path& out) {
         failures += saveLiveSheets(out, session.prefix, session.tabs);
         UiTest_Click(mainHandle, MAIN_CMD_OPEN);  // disconnects
     }
+    failures += saveLostLine(out);
     config.language = LANGUAGE_ENGLISH;
     SetLanguage();
     return failures;

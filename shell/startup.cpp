@@ -14,6 +14,7 @@
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
 #include "shell/colors.h"
+#include "shell/connect.h"
 #include "shell/language.h"
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
@@ -62,7 +63,7 @@ void installHooks() {
     // Loading a parameter file brings the instrument and the screen into line through these.
     MapFileHooks hooks;
     hooks.resetDevice = MAP_ResetDevice;
-    hooks.updateDevice = MAP_UpdateDevice;
+    hooks.updateDevice = MAP_UpdateAfterReset;
     hooks.refresh = MAP_Refresh;
     MAP_SetFileHooks(hooks);
     SetEditorHooks({{&editharmHandle, &editmodHandle, &editrampHandle, &editinterHandle, &editflickHandle},
@@ -78,7 +79,7 @@ void installHooks() {
             EasyTab_SetTabAttribute(mainHandle, tabCtrl, SheetHandle(tab), ATTR_EASY_TAB_DIMMED, dimmed);
     };
     static_assert(CONNECT_LAMP_OFF == LAMP_OFF && CONNECT_LAMP_ON == LAMP_GREEN);
-    instrument.connectLed = [](int state) { BlinkLED(mainHandle, MAIN_LED_CONNECT, LAMP_NO_CHANNEL, state); };
+    instrument.connectLed = ShowConnection;
     instrument.disableControls = DisableControls;
     instrument.setColors = SetColors;
     instrument.showModelControls = ShowModelControls;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "i18n/text.h"
+#include "instrument/instrument.h"
 #include "map/map.h"
 #include "map/tabs.h"
 #include "platform/ui/easytab.h"
@@ -62,10 +64,14 @@ bool anyHarmonicAboveFundamental(int channel) {
 // The state of a computed lamp, or -1 when `kind` is no such lamp.
 int lampState(int variable, int channel, RefreshKind kind) {
     switch (kind) {
-        case RefreshKind::ChannelLamp:
+        case RefreshKind::ChannelLamp: {
             // The output lamp of the main panel is a lamp of the output itself.
-            return isOn(VAR_OUTPUT, 0) && (variable == VAR_OUTPUT || isOn(variable, channel)) ? LAMP_GREEN
-                                                                                              : LAMP_OFF;
+            const bool channelOn = variable == VAR_OUTPUT || isOn(variable, channel);
+            // Green only for what a calibrator answered; whatever else could be live says so.
+            if (OutputsUnknown()) return channelOn ? LAMP_UNCONFIRMED : LAMP_OFF;
+            if (!isOn(VAR_OUTPUT, 0) || !channelOn) return LAMP_OFF;
+            return online ? LAMP_GREEN : LAMP_UNCONFIRMED;
+        }
         case RefreshKind::DipLamp: {
             double level = MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE2, channel);
             if (MAP_ModelRow(model).dipLevelAbsolute)
@@ -145,6 +151,20 @@ void refreshSheet(int tab) {
 
 }  // namespace
 
+void ShowConnectionState() {
+    constexpr int kOfflineColor = 0x5A6270;
+    constexpr int kUnknownColor = 0xA65200;  // the dark of the unconfirmed lamps' amber
+    if (online) {
+        SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_VISIBLE, 0);
+        return;
+    }
+    const bool unknown = OutputsUnknown() != 0;
+    SetCtrlVal(mainHandle, MAIN_LBL_STATUS,
+               GetText(unknown ? TEXT_STATUS_OUTPUTS_UNKNOWN : TEXT_STATUS_OFFLINE));
+    SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_TEXT_COLOR, unknown ? kUnknownColor : kOfflineColor);
+    SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_VISIBLE, 1);
+}
+
 void MAP_RefreshControl(int variable, int channel, RefreshKind kind, int panel, int control,
                         int unitControl) {
     if (!shown(panel, control)) return;
@@ -197,6 +217,7 @@ void MAP_Refresh(int all) {
     // The output lamp belongs to no channel: an absent phase 1 must not keep it dark.
     MAP_RefreshControl(VAR_OUTPUT, LAMP_NO_CHANNEL, RefreshKind::ChannelLamp, mainHandle, MAIN_LED_OUTPUT,
                        -1);
+    ShowConnectionState();
     for (int tab = 0; tab < MAP_TABS; ++tab)
         if (all != 0 || SheetHandle(tab) == activePanel) refreshSheet(tab);
 

@@ -113,6 +113,11 @@ RefreshWatch SetRefreshWatch(RefreshWatch watch);
 // control that had it.
 void MAP_Refresh(int all);
 
+// The main panel's word on its lamps, in the current language: "Offline" while no calibrator is
+// connected, "Outputs unknown" while the last one may have live outputs (OutputsUnknown), nothing
+// while connected. MAP_Refresh and the language switch call it.
+void ShowConnectionState();
+
 // Rewrites one control from `device`: `variable` is a variable id (MAP_NO_VARIABLE for the kinds
 // that compute their value), `unitControl` the label that shows the unit, or -1. A hidden control
 // is left alone, and nothing is read for it. `kind` is a FormatKind for a value shown as it

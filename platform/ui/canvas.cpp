@@ -1,5 +1,6 @@
 // The canvas, which keeps what was drawn so that it can paint it again, and the round lamp.
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 #include "platform/ui/ui_internal.h"
@@ -65,6 +66,7 @@ private:
 class LampWidget : public QWidget {
 public:
     bool on = false;
+    bool hatched = false;
     int onColor = VAL_GREEN, offColor = look::kLedOff;
     QString text;
 
@@ -84,10 +86,27 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(shine);
         p.drawEllipse(lamp);
+        if (on && hatched) drawStripes(p, lamp);
         if (!text.isEmpty()) {
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(QRect(d + 6, 0, width() - d - 6, height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
+    }
+
+private:
+    // Crisp diagonal stripes inside the body: a lamp that is not lit steadily, whatever its colour.
+    static void drawStripes(QPainter& p, const QRectF& lamp) {
+        constexpr int kPitch = 4;  // pixels from one stripe to the next
+        p.save();
+        QPainterPath body;
+        body.addEllipse(lamp.adjusted(1, 1, -1, -1));
+        p.setClipPath(body);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ToQColor(look::kLampHatch), 1));
+        const int size = static_cast<int>(lamp.width()) + 2;
+        const int left = static_cast<int>(lamp.left()), top = static_cast<int>(lamp.top());
+        for (int k = -size; k < size; k += kPitch) p.drawLine(left + k, top + size, left + k + size, top);
+        p.restore();
     }
 };
 
@@ -136,11 +155,12 @@ void LampSet(QWidget* w, bool on) {
     }
 }
 
-void LampLook(QWidget* w, int onColor, int offColor, const std::string& label) {
+void LampLook(QWidget* w, int onColor, int offColor, const std::string& label, bool hatched) {
     auto* lamp = dynamic_cast<LampWidget*>(w);
     if (lamp == nullptr) return;
     lamp->onColor = onColor;
     lamp->offColor = offColor;
+    lamp->hatched = hatched;
     lamp->text = QString::fromStdString(label);
     lamp->update();
 }

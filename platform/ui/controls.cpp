@@ -354,7 +354,7 @@ void ApplyCtrlColors(Ctrl& c) {
     QWidget* w = c.widget;
     if (w == nullptr) return;
     if (c.kind == CtrlKind::Led) {
-        LampLook(w, c.onColor, c.offColor, c.label);
+        LampLook(w, c.onColor, c.offColor, c.label, c.hatched);
         return;
     }
     // Only what the program chose goes into the control's own sheet; the rest, hover and

@@ -75,6 +75,7 @@ struct Ctrl {
     std::string label;
     int textColor = -1, textBg = -1, buttonColor = -1, labelColor = -1, frameColor = -1;
     int onColor = -1, offColor = -1;  // toggles and LEDs
+    bool hatched = false;             // LEDs: stripes across the lit colour
     std::string onText, offText;
     std::string font;
     int pointSize = 0;
@@ -179,7 +180,7 @@ void GraphReplot(Ctrl& ctrl, bool evenHidden = false);
 QWidget* MakeCanvas();
 QWidget* MakeLamp();
 void LampSet(QWidget* lamp, bool on);
-void LampLook(QWidget* lamp, int onColor, int offColor, const std::string& label);
+void LampLook(QWidget* lamp, int onColor, int offColor, const std::string& label, bool hatched);
 bool LampOn(QWidget* lamp);
 void CanvasSetBackground(QWidget* canvas, int color);
 int CanvasPenAttribute(QWidget* canvas, int attribute, int* value);

@@ -262,6 +262,23 @@ int UiTest_BackColor(int panel, int control) {
     return static_cast<int>(*fill & 0xFFFFFF);
 }
 
+bool UiTest_Striped(int panel, int control) {
+    Ctrl* c = Live(panel, control);
+    if (c == nullptr || c->kind != CtrlKind::Led || !UiTest_Visible(panel, control)) return false;
+    const QImage image = Draw(*c).withoutText;
+    int body = 0, stripes = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 255) continue;
+            ++body;
+            if (static_cast<int>(pixel & 0xFFFFFF) == look::kLampHatch) ++stripes;
+        }
+    }
+    // Stripes cover a good part of the body; a plain lamp has none of their colour.
+    return body > 0 && stripes * 10 >= body;
+}
+
 int UiTest_TextColor(int panel, int control) {
     Ctrl* c = Live(panel, control);
     if (c == nullptr || !UiTest_Visible(panel, control)) return -1;

@@ -46,6 +46,8 @@ bool UiTest_Enabled(int panel, int control);
 // pixels have, and the colour of the pixels its text covers.
 int UiTest_BackColor(int panel, int control);  // VAL_TRANSPARENT where the panel shows through
 int UiTest_TextColor(int panel, int control);  // -1 where it shows no text
+// An LED drawn lit with stripes across its colour (ATTR_LAMP_HATCHED).
+bool UiTest_Striped(int panel, int control);
 bool UiTest_HasFocus(int panel, int control);
 // The whole text of a button or text message fits its width (nothing clipped); true for other kinds.
 bool UiTest_TextFits(int panel, int control);

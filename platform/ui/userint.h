@@ -224,6 +224,7 @@ enum UiAttribute {
     ATTR_SHORTCUT_KEY = 2037,  // a virtual key or character that commits the button
     ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
     ATTR_FIT_HEIGHT = 2039,    // read only: text message: the height that shows all of its text
+    ATTR_LAMP_HATCHED = 2040,  // LED: 1 draws stripes across its lit colour (a state not confirmed)
 };
 
 enum UiCtrlStyle {

@@ -362,6 +362,10 @@ int SetCtrlAttribute(int panel, int control, int attribute, int value) {
         case ATTR_SHORTCUT_KEY:
             c->shortcut = value;
             return UIE_NO_ERROR;
+        case ATTR_LAMP_HATCHED:
+            if (c->kind != CtrlKind::Led) return UIE_BAD_ATTRIBUTE;
+            c->hatched = value != 0;
+            break;
         case ATTR_MAX_ENTRY_LENGTH: {
             c->maxLength = std::max(0, value);
             if (auto* e = qobject_cast<QLineEdit*>(c->widget.data()))
@@ -522,6 +526,10 @@ int GetCtrlAttribute(int panel, int control, int attribute, int* value) {
             break;
         case ATTR_SHORTCUT_KEY:
             *value = c->shortcut;
+            break;
+        case ATTR_LAMP_HATCHED:
+            if (c->kind != CtrlKind::Led) return UIE_BAD_ATTRIBUTE;
+            *value = c->hatched ? 1 : 0;
             break;
         case ATTR_MAX_ENTRY_LENGTH:
             *value = c->maxLength;

@@ -11,6 +11,7 @@
 
 #include "i18n/message.h"
 #include "instrument/instrument.h"
+#include "instrument/instrument_internal.h"
 #include "map/map.h"
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/program_dir.h"
@@ -53,6 +54,7 @@ protected:
         MAP_ResetStructure(MAP_USER);
         SWAP_Init();  // as the program's loader does: the swap store always matches `user`
         MAP_Copy(MAP_USER, MAP_DEVICE);
+        SetOutputsUnknown(false);  // as the program starts: no instrument was left live
     }
 
     void TearDown() override {

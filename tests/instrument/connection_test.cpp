@@ -371,9 +371,9 @@ TEST_F(Connection, DisconnectingSwitchesLiveOutputsOffFirst) {
         int interface;
         Log traffic;
     } cases[] = {
-        {"Q417", INTERFACE_GPIB, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}},
-        {"Q417", INTERFACE_RS232, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?", "SYST:LOC"}},
-        {"F6100", INTERFACE_GPIB, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}},
+        {"Q417", INTERFACE_GPIB, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?"}},
+        {"Q417", INTERFACE_RS232, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "SYST:LOC"}},
+        {"F6100", INTERFACE_GPIB, {"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.bench) + " on " + std::to_string(c.interface));
@@ -394,18 +394,133 @@ TEST_F(Connection, DisconnectingSwitchesLiveOutputsOffFirst) {
     }
 }
 
-// A calibrator that has gone silent cannot be switched off: the operator is told once, and the
-// program still goes offline.
+// A calibrator that has gone silent cannot be switched off: the operator is told once, the program
+// still goes offline, and until the next connection its outputs count as unknown, not off.
 TEST_F(Connection, DisconnectingFromASilentCalibratorTellsTheOperatorAndGoesOffline) {
     place("Q417");
     ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_RESET), 1);
     setUser(VAR_OUTPUT, 0, 1);
     MAP_UpdateDevice();
+    ASSERT_EQ(OutputsUnknown(), 0);
     instrument().injectFault(sim::Fault::disconnectAfter(0));
     CloseInterface();
     EXPECT_EQ(online, 0);
     EXPECT_EQ(instrumentHandle, -1);
-    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_LINE_LOST});
+    EXPECT_EQ(OutputsUnknown(), 1);
+    instrument().clearFaults();
+    instrument().reconnect();
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+    EXPECT_EQ(OutputsUnknown(), 0);
+    EXPECT_EQ(instrument().number("output"), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+using insttest::Bench;
+using Log = std::vector<std::string>;
+
+class Reconnection : public Bench {
+protected:
+    static bool sent(const Log& log, const std::string& message) {
+        return std::find(log.begin(), log.end(), message) != log.end();
+    }
+};
+
+// Connecting again while a 6100's outputs are on and an edit waits to be sent: the close switches
+// the outputs off alone, in the 6100's own forms; the waiting edit neither goes out nor comes back
+// as another value, so the new connection has nothing of it to send.
+TEST_F(Reconnection, TheCloseSwitchesTheOutputsOffAloneInTheConnectedModelsForms) {
+    connect("F6100", SYNC_RESET);
+    setUser(VAR_OUTPUT, 0, 1);
+    MAP_UpdateDevice();
+    ASSERT_EQ(instrument().number("output"), 1.0);
+    const double level = deviceDouble(VAR_DIP_AMPLITUDE2, 0);
+    setUser(VAR_DIP_AMPLITUDE2, 0, 50.0);  // U1's dip level, typed into the editor and not sent
+    instrument().clearLog();
+
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
+
+    const Log log = traffic();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(Log(log.begin(), log.begin() + 4), (Log{"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "*IDN?"}));
+    for (const std::string& message : log) EXPECT_EQ(message.find("DIPS "), std::string::npos) << message;
+    EXPECT_EQ(instrument().number("output"), 0.0);
+    EXPECT_EQ(userDouble(VAR_DIP_AMPLITUDE2, 0), level);
+    EXPECT_EQ(deviceDouble(VAR_DIP_AMPLITUDE2, 0), level);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    EXPECT_TRUE(insttest::messages.empty());
+    expectNoErrors();
+}
+
+std::vector<int> connectLamp;
+
+// A lost line takes the program offline once: one message and the connection lamp dark; the
+// operator's settings stay in `user`, later edits are the offline program's, and the next
+// connection with the program's settings sends them.
+TEST_F(Reconnection, ALostLineTakesTheProgramOfflineOnceAndKeepsTheOperatorsSettings) {
+    connectLamp.clear();
+    InstrumentHooks hooks = SetInstrumentHooks({});
+    hooks.connectLed = [](int state) { connectLamp.push_back(state); };
+    SetInstrumentHooks(hooks);
+    connect("Q417", SYNC_RESET);
+    connectLamp.clear();
+    instrument().injectFault(sim::Fault::disconnectAfter(0));
+
+    setUser(VAR_AC_AMPLITUDE, 0, 42.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(instrumentHandle, -1);
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_LINE_LOST});
+    EXPECT_EQ(connectLamp, std::vector<int>{CONNECT_LAMP_OFF});
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 42.0);
+
+    setUser(VAR_AC_AMPLITUDE, 1, 43.0);
+    MAP_UpdateDevice();
+    MAP_Activate(TAB_AC);
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_LINE_LOST});
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 42.0);
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 1), 43.0);
+
+    instrument().clearFaults();
+    instrument().reconnect();
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
+    const Log log = traffic();
+    EXPECT_TRUE(sent(log, "PAC:VOLT1 42")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(sent(log, "PAC:VOLT2 43")) << ::testing::PrintToString(log);
+    EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 0), 42.0);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    expectNoErrors();
+}
+
+// The program's settings sent to a calibrator without DC outputs: its reset has no DC settings to
+// change, so the operator's stay and nothing is left different for ever.
+TEST_F(Reconnection, TheProgramsSettingsSentToA6100LeaveNothingDifferent) {
+    setUser(VAR_DC_AMPLITUDE, 0, 42.0);
+    MAP_UpdateDevice();
+    connect("F6100", SYNC_PC);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    EXPECT_EQ(userDouble(VAR_DC_AMPLITUDE, 0), 42.0);
+    expectNoErrors();
+}
+
+// ON pressed offline is the operator's wish for a calibrator to come: no connection switches an
+// output on, whatever its synchronisation.
+TEST_F(Reconnection, NoConnectionSendsAnOnPressedOffline) {
+    for (int sync : {SYNC_RESET, SYNC_CALIBRATOR, SYNC_PC, SYNC_NONE}) {
+        SCOPED_TRACE(sync);
+        reset();
+        place("Q417");
+        setUser(VAR_OUTPUT, 0, 1);
+        MAP_UpdateDevice();
+        ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", sync), 1);
+        EXPECT_FALSE(sent(traffic(), "OUTP:STAT ON")) << ::testing::PrintToString(traffic());
+        EXPECT_EQ(instrument().number("output"), 0.0);
+        EXPECT_EQ(userInt(VAR_OUTPUT, 0), 0);
+        EXPECT_EQ(deviceInt(VAR_OUTPUT, 0), 0);
+    }
 }
 
 }  // namespace

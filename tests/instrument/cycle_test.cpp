@@ -191,18 +191,17 @@ TEST_P(CycleOnEveryModel, FaultsAreRepairedByTheNextCleanCycle) {
         instrument().injectFault(c.fault);
         MAP_UpdateDevice();
         instrument().clearFaults();
-        // A dead line needs a new connection, which takes `device` as the operator's copy.
-        const bool reconnected = instrument().disconnected();
-        if (reconnected) {
+        // A dead line took the program offline with the operator's settings kept: a new
+        // connection with the program's settings sends them.
+        if (instrument().disconnected()) {
+            EXPECT_EQ(online, 0);
             instrument().reconnect();
-            ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+            ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
         }
         MAP_UpdateDevice();
         EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
-        if (!reconnected) {
-            EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);
-            EXPECT_EQ(deviceDouble(VAR_AC_FREQUENCY, 0), 55.0);
-        }
+        EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);
+        EXPECT_EQ(deviceDouble(VAR_AC_FREQUENCY, 0), 55.0);
     }
 }
 
@@ -226,7 +225,9 @@ int timeOutsDuring(Run run) {
 }
 
 // An instrument that stops answering stops the cycle at the first exchange it leaves unanswered: at
-// most one time-out, one message, and what was not sent stays different for the next cycle.
+// most one time-out, one message. After a time-out what was not sent stays different for the next
+// cycle; a lost line takes the program offline with the operator's settings kept, for the next
+// connection with the program's settings to send.
 TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
     struct Case {
         const char* model;
@@ -256,26 +257,29 @@ TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
         instrument().injectFault(c.fault);
         EXPECT_EQ(timeOutsDuring([] { MAP_UpdateDevice(); }), c.timeOuts);
         EXPECT_EQ(traffic(), c.traffic);
-        EXPECT_EQ(insttest::messages, std::vector<int>{14});
-        EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 2), 2);
-        EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 2);
-        EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), before);
+        const bool lost = instrument().disconnected();
+        EXPECT_EQ(insttest::messages, std::vector<int>{lost ? TEXT_LINE_LOST : TEXT_CALIBRATOR_NOT_FOUND});
+        EXPECT_EQ(online, lost ? 0 : 1);
+        EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 2), 22.0);
+        EXPECT_EQ(userDouble(VAR_AC_FREQUENCY, 0), 55.0);
+        if (!lost) {
+            EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, 2), 2);
+            EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 2);
+            EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), before);
+        }
 
-        // The next cycle tries again: once more on the dead line, where nothing gets through.
+        // The next cycle: online it tries again; offline after the lost line it sends nothing and
+        // says nothing more.
         insttest::messages.clear();
         instrument().clearLog();
-        if (instrument().disconnected()) {
+        instrument().clearFaults();
+        if (lost) {
             EXPECT_EQ(timeOutsDuring([] { MAP_UpdateDevice(); }), 0);
             EXPECT_TRUE(traffic().empty());
-            EXPECT_EQ(insttest::messages, std::vector<int>{14});
-            // A new connection takes `device` as the operator's copy.
+            EXPECT_TRUE(insttest::messages.empty());
             instrument().reconnect();
-            ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
-            for (int ch = 0; ch < 3; ++ch) setUser(VAR_AC_AMPLITUDE, ch, 20.0 + ch);
-            setUser(VAR_AC_FREQUENCY, 0, 55.0);
-            insttest::messages.clear();
+            ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
         }
-        instrument().clearFaults();
         MAP_UpdateDevice();
         EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
         EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 2), 22.0);

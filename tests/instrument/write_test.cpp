@@ -4,6 +4,7 @@
 
 #include "bench_fixture.h"
 #include "instrument/commands.h"
+#include "instrument/instrument_internal.h"
 
 namespace {
 
@@ -290,6 +291,34 @@ TEST_F(Write, HarmonicPhasesOutsideF6100) {
     MAP_UpdateDevice();
     EXPECT_EQ(traffic(), (Log{"PHAR:CURR3:HARM5 2.5", "PHAR:CURR3:HARM5?", "OUTP:STAT?"}));
     EXPECT_EQ(MAP_WriteDevice(VAR_HARMONIC, 0), WriteOutcome::NotSent);  // the fundamental
+}
+
+// A calibrator that has vanished costs one failing exchange per write: a write of several commands
+// (phase adjustment on, the phase, adjustment off; the range, then the amplitude) stops at the first
+// one that meets the silence.
+TEST_F(Write, AVanishedF6100CostsOneExchangePerWrite) {
+    struct Case {
+        int id, ch;
+        double value;
+        int linesLeft;  // messages the line carries before it dies
+        Log traffic;
+    } cases[] = {
+        {VAR_AC_PHASE, 1, 100.0, 0, {}},
+        {VAR_AC_PHASE, 1, 100.0, 1, {"SOUR:PHAS2:VOLT:PHAS:ADJ ON"}},
+        {VAR_AC_AMPLITUDE, 1, 23.5, 0, {}},
+        {VAR_AC_AMPLITUDE, 1, 23.5, 1, {"SOUR:PHAS2:VOLT:RANG 23.5,90"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " after " + std::to_string(c.linesLeft));
+        reset();
+        connect("F6100");
+        setUser(c.id, c.ch, c.value);
+        instrument().injectFault(sim::Fault::disconnectAfter(c.linesLeft));
+        const int before = SilentExchanges();
+        EXPECT_EQ(MAP_WriteDevice(c.id, c.ch), WriteOutcome::Failed);
+        EXPECT_EQ(SilentExchanges() - before, 1);
+        EXPECT_EQ(traffic(), c.traffic);
+    }
 }
 
 // A number however small goes out as plain decimal text on every model. The simulator refuses a

@@ -244,6 +244,24 @@ TEST_F(UiFixture, LampsShowTheColourOfTheirStateAndHiddenOnesNothing) {
     }
 }
 
+// A lamp whose state is not confirmed keeps its colour and shows stripes across it while lit.
+TEST_F(UiFixture, AHatchedLampShowsStripesWhileLit) {
+    SetCtrlAttribute(main_, M_LED, ATTR_ON_COLOR, VAL_YELLOW);
+    ASSERT_EQ(SetCtrlAttribute(main_, M_LED, ATTR_LAMP_HATCHED, 1), UIE_NO_ERROR);
+    EXPECT_FALSE(UiTest_Striped(main_, M_LED)) << "a dark lamp shows no stripes";
+    SetCtrlVal(main_, M_LED, 1);
+    EXPECT_TRUE(UiTest_Striped(main_, M_LED));
+    EXPECT_EQ(UiTest_BackColor(main_, M_LED), VAL_YELLOW);
+    int hatched = 0;
+    GetCtrlAttribute(main_, M_LED, ATTR_LAMP_HATCHED, &hatched);
+    EXPECT_EQ(hatched, 1);
+    SetCtrlAttribute(main_, M_LED, ATTR_LAMP_HATCHED, 0);
+    EXPECT_FALSE(UiTest_Striped(main_, M_LED));
+    EXPECT_EQ(UiTest_BackColor(main_, M_LED), VAL_YELLOW);
+    EXPECT_EQ(SetCtrlAttribute(main_, M_LAMP, ATTR_LAMP_HATCHED, 1), UIE_BAD_ATTRIBUTE) << "LEDs only";
+    EXPECT_FALSE(UiTest_Striped(main_, M_LAMP));
+}
+
 TEST(UiColor, MakeAndMultiply) {
     EXPECT_EQ(MakeColor(255, 255, 255), VAL_WHITE);
     EXPECT_EQ(MakeColor(0, 255, 0), VAL_GREEN);

@@ -195,6 +195,7 @@ const Row kRows[] = {
     {MAIN, 10, N(MAIN_LED_OUTPUT), Led},
     {MAIN, 11, N(MAIN_LED_CONNECT), TextMsg},
     {MAIN, 12, N(MAIN_LBL_OUTPUT), TextMsg},
+    {MAIN, 13, N(MAIN_LBL_STATUS), TextMsg},
 
     {MESSAGE, 2, N(MESSAGE_CMD_OK), Command},
     {MESSAGE, 3, N(MESSAGE_LBL_INFO), TextMsg},

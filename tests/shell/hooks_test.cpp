@@ -98,6 +98,85 @@ TEST_F(Hooks, ARecalledFileLeavesTheOutputsOffAndShowsItsValues) {
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
 }
 
+// A green lamp always means a calibrator that answered. Offline, ON is kept as the operator's wish,
+// but the lamps it would light show stripes and the main panel says that nothing is connected.
+TEST_F(Hooks, OfflineNoLampClaimsALiveOutput) {
+    showTab(TAB_AC);
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), "Offline");
+    EXPECT_TRUE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
+    setUser(VAR_AC_ON, 1, 0);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    EXPECT_EQ(userInt(VAR_OUTPUT, 0), 1);
+    EXPECT_NE(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), kGreen);
+    EXPECT_TRUE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        const int led = PWR_CHANNEL_CTRLS[ch].led;
+        EXPECT_NE(lamp(led), kGreen) << ch;
+        EXPECT_EQ(UiTest_Striped(sheet(), led), ch != 1) << ch;  // U2 is switched off
+    }
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
+    EXPECT_FALSE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
+
+    // Connected, the lamps are the calibrator's answers and the panel needs to say nothing.
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    place("Q417");
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
+    for (const std::string& line : traffic()) EXPECT_NE(line, "OUTP:STAT ON");
+    EXPECT_FALSE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), kGreen);
+    EXPECT_FALSE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
+    EXPECT_EQ(lamp(PWR_LED_U1), kGreen);
+    EXPECT_FALSE(UiTest_Striped(sheet(), PWR_LED_U1));
+}
+
+// The line to a calibrator with live outputs is lost (a cable pulled): the next value typed meets
+// it, the program says so once and goes offline, and until the next connection the lamps say that
+// the outputs are not known to be off, whatever is pressed meanwhile.
+TEST_F(Hooks, ALostLineLeavesTheOutputsUnknownUntilTheNextConnection) {
+    place("Q417");
+    open(SYNC_RESET);
+    showTab(TAB_AC);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    ASSERT_EQ(lamp(PWR_LED_U1), kGreen);
+    instrument().injectFault(sim::Fault::disconnectAfter(0));
+
+    UiTest_QueueCommit(MESSAGE, MESSAGE_CMD_OK);
+    UiTest_TypeAndCommit(sheet(), PWR_STR_U1, "42");
+    EXPECT_EQ(UiTest_QueuedSteps(), 0) << "one message";
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_CMD_OPEN), "Connect");
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_CONNECT), buttonBackColor);
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), "Outputs unknown");
+    EXPECT_TRUE(UiTest_TextFits(mainHandle, MAIN_LBL_STATUS));
+    EXPECT_TRUE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
+    EXPECT_TRUE(UiTest_Striped(sheet(), PWR_LED_U1));
+    EXPECT_NE(lamp(PWR_LED_U1), kGreen);
+
+    // Nothing reaches the calibrator now: OFF and another value change nothing of that.
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
+    UiTest_TypeAndCommit(sheet(), PWR_STR_U2, "43");
+    EXPECT_TRUE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
+    EXPECT_TRUE(UiTest_Striped(sheet(), PWR_LED_U1));
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 42.0);
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 1), 43.0);
+
+    // Connecting with the program's settings sends them, switches the outputs off and shows it.
+    instrument().clearFaults();
+    instrument().reconnect();
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
+    const Log sent = traffic();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "PAC:VOLT1 42"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "PAC:VOLT2 43"), sent.end());
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_CMD_OPEN), "Disconnect");
+    EXPECT_FALSE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
+    EXPECT_FALSE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
+    EXPECT_EQ(amplitude(0), "42.000");
+}
+
 TEST_F(Hooks, AStateFileSavedWithTheOutputsOnStartsWithThemOff) {
     setUser(VAR_OUTPUT, 0, 1);
     setUser(VAR_DC_AMPLITUDE, 0, 42.0);

@@ -85,6 +85,7 @@ TEST_P(FirstStart, CzechAnswerMakesEveryPanelCzech) {
         {&mainHandle, MAIN_CMD_OUTPUT_ON, "ZAP"},
         {&mainHandle, MAIN_CMD_OUTPUT_OFF, "VYP"},
         {&mainHandle, MAIN_LBL_OUTPUT, "Výstup"},
+        {&mainHandle, MAIN_LBL_STATUS, "Odpojeno"},
         {&powerdcHandle, PWR_LBL_U1, "Napětí L1"},
         {&powerdcHandle, PWR_LBL_I3, "Proud L3"},
         {&powerdcHandle, PWR_LBL_P2, "Výkon L2"},
@@ -207,6 +208,16 @@ protected:
         return panels;
     }
 };
+
+// The main panel's word on its lamps is said again in the new language at once.
+TEST_F(LanguageSwitch, TheOfflineWordFollowsTheLanguage) {
+    EXPECT_EQ(caption(mainHandle, MAIN_LBL_STATUS), "Offline");
+    Switch(LANGUAGE_CHINESE);
+    EXPECT_EQ(caption(mainHandle, MAIN_LBL_STATUS), "离线");
+    Switch(LANGUAGE_CZECH);
+    EXPECT_EQ(caption(mainHandle, MAIN_LBL_STATUS), "Odpojeno");
+    EXPECT_TRUE(UiTest_TextFits(mainHandle, MAIN_LBL_STATUS));
+}
 
 TEST_F(LanguageSwitch, ChineseToEnglishRestoresTheDefaultFontAndCharacterSet) {
     const UiTestFont english = UiTest_Font(mainHandle, tabCtrl);

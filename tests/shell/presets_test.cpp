@@ -243,12 +243,47 @@ TEST_F(Presets, RecallWhileConnectedResetsTheInstrumentAndSendsExactlyTheDiffere
     UiTest_QueueCommit(PRESET, PRESET_CMD_RECALL);
     UiTest_Click(mainHandle, MAIN_CMD_PRESET);
     EXPECT_EQ(UiTest_QueuedSteps(), 0);
-    // The reset, the one setting that differs from the defaults, and the cycle's look at the output.
-    EXPECT_EQ(traffic(), (Log{"*RST", "*CLS", "PAC:VOLT1 42", "PAC:VOLT1?", "OUTP:STAT?"}));
+    // The reset, the one setting that differs from the defaults and the cycle's look at the output;
+    // then, as at a connection, the sheet's activation: the outputs checked off, the AC amplitude
+    // that puts a Q417 into the sheet's mode.
+    EXPECT_EQ(traffic(), (Log{"*RST", "*CLS", "PAC:VOLT1 42", "PAC:VOLT1?", "OUTP:STAT?", "OUTP:STAT?",
+                              "PAC:VOLT1 42"}));
     EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 42.0);
     EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 0), 42.0);
     EXPECT_EQ(UiTest_CursorShape(), VAL_DEFAULT_CURSOR);
     EXPECT_TRUE(messages.empty());
+}
+
+// A recall while connected ends as a connection does: after the reset the units are enabled again
+// and the instrument is put into the mode of the sheet on show, so that the lamps' flicker is the
+// instrument's too.
+TEST_F(Presets, RecallWhileConnectedPutsTheInstrumentIntoTheModeOfTheSheet) {
+    place("F6100");
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_RESET), 1);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
+    ASSERT_EQ(MAP_SaveFile("005_Flicker.pst"), 1);
+    instrument().clearLog();
+
+    UiTest_QueueSelect(PRESET, PRESET_LST_PRESET, 5);
+    UiTest_QueueCommit(PRESET, PRESET_CMD_RECALL);
+    UiTest_Click(mainHandle, MAIN_CMD_PRESET);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+
+    const Log log = traffic();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "*RST");
+    const auto sentAfterReset = [&](const std::string& message) {
+        return std::find(log.begin(), log.end(), message) != log.end();
+    };
+    for (const char* unit :
+         {"PHAS1:VOLT", "PHAS2:VOLT", "PHAS3:VOLT", "PHAS1:CURR", "PHAS2:CURR", "PHAS3:CURR"}) {
+        const std::string u = std::string("SOUR:") + unit;
+        EXPECT_TRUE(sentAfterReset(u + ":ENAB ON")) << unit;
+        EXPECT_TRUE(sentAfterReset(u + ":IHAR:STAT OFF;:" + u + ":MHAR:STAT ON;:" + u + ":FHAR:STAT ON"))
+            << unit;
+    }
+    EXPECT_TRUE(messages.empty());
+    for (const std::string& e : instrument().errors()) EXPECT_EQ(e.rfind("0,", 0), 0u) << e;
 }
 
 TEST_F(Presets, RecallOfAnEmptyRowWarnsAndKeepsTheDialogOpen) {

@@ -340,7 +340,8 @@ TEST_F(Events, EditorButtonsOpenTheSheetsEditors) {
         UiTest_Click(sheet(), c.control);
         EXPECT_EQ(opened, Log{c.opens});
         EXPECT_EQ(MAP_Compare(VAR_OUTPUT, 0), 1);
-        EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), kGreen);
+        // Offline: the output switched on, and nothing sent.
+        EXPECT_TRUE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
         UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
     }
     SetSheetEditors(before);

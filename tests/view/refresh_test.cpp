@@ -102,7 +102,10 @@ TEST_F(Refresh, HiddenControlsAreLeftAlone) {
     EXPECT_EQ(amplitude(1), "10.0000");
 }
 
+// Green is what a calibrator answered: offline the lamps show no green (tests/shell/hooks_test.cpp).
 TEST_F(Refresh, ChannelLampsNeedTheOutputAndTheChannel) {
+    place("Q417");
+    open(SYNC_RESET);
     showTab(TAB_AC);
     setUser(VAR_AC_ON, 1, 0);
     sendAndShow();
@@ -259,14 +262,16 @@ TEST_F(Refresh, AbsentUnitsStayDarkAndAddNoPower) {
     EXPECT_EQ(text(PWR_STR_POWER), "20.000");
 }
 
-// The output lamp belongs to no channel: without phase 1's unit it still shows the output.
+// The output lamp belongs to no channel: without phase 1's unit it still shows the output (offline:
+// switched on, not confirmed).
 TEST_F(Refresh, OutputLampIgnoresPhaseOnesUnit) {
     setUser(VAR_OUTPUT, 0, 1);
     enabledUnits[0] = enabledUnits[3] = 0;
     sendAndShow();
-    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), kGreen);
+    EXPECT_TRUE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
     EXPECT_EQ(lamp(PWR_LED_U1), buttonBackColor);
-    EXPECT_EQ(lamp(PWR_LED_U2), kGreen);
+    EXPECT_FALSE(UiTest_Striped(sheet(), PWR_LED_U1));
+    EXPECT_TRUE(UiTest_Striped(sheet(), PWR_LED_U2));
     enabledUnits[0] = enabledUnits[3] = 1;
 }
 
