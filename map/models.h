@@ -104,46 +104,35 @@ inline constexpr MapModelLimits MAP_Q417_LIMITS = {
     .dipRepeatMax = 1,
 };
 
+// The row of no model, as the Q417's; the Q417 and the 6003 say only what sets them apart from it.
+inline constexpr MapModelRow MAP_Q417_ROW = {
+    .model = MODEL_NONE,
+    .harmonicCount = MAP_HARMONICS,
+    .dcSheet = true,
+    .u1PhaseFixed = false,
+    .dipLevelAbsolute = true,
+    .dipSyncByAngle = false,
+    .dipRepeatCount = false,
+    .dipTriggerModes = false,
+    .modShapeZeroSquare = false,
+    .defaults = MAP_Q417_DEFAULTS,
+    .limits = MAP_Q417_LIMITS,
+};
+
 inline constexpr MapModelRow MAP_MODEL_ROWS[MAP_MODELS] = {
-    {
-        .model = MODEL_NONE,
-        .harmonicCount = MAP_HARMONICS,
-        .dcSheet = true,
-        .u1PhaseFixed = false,
-        .dipLevelAbsolute = true,
-        .dipSyncByAngle = false,
-        .dipRepeatCount = false,
-        .dipTriggerModes = false,
-        .modShapeZeroSquare = false,
-        .defaults = MAP_Q417_DEFAULTS,
-        .limits = MAP_Q417_LIMITS,
-    },
-    {
-        .model = MODEL_Q417,
-        .harmonicCount = 50,
-        .dcSheet = true,
-        .u1PhaseFixed = false,
-        .dipLevelAbsolute = true,
-        .dipSyncByAngle = false,
-        .dipRepeatCount = false,
-        .dipTriggerModes = false,
-        .modShapeZeroSquare = false,
-        .defaults = MAP_Q417_DEFAULTS,
-        .limits = MAP_Q417_LIMITS,
-    },
-    {
-        .model = MODEL_F6003,
-        .harmonicCount = 63,
-        .dcSheet = true,
-        .u1PhaseFixed = false,
-        .dipLevelAbsolute = true,
-        .dipSyncByAngle = false,
-        .dipRepeatCount = false,
-        .dipTriggerModes = false,
-        .modShapeZeroSquare = false,
-        .defaults = MAP_Q417_DEFAULTS,
-        .limits = MAP_Q417_LIMITS,
-    },
+    MAP_Q417_ROW,
+    [] {
+        MapModelRow row = MAP_Q417_ROW;
+        row.model = MODEL_Q417;
+        row.harmonicCount = 50;
+        return row;
+    }(),
+    [] {
+        MapModelRow row = MAP_Q417_ROW;
+        row.model = MODEL_F6003;
+        row.harmonicCount = 63;
+        return row;
+    }(),
     {
         .model = MODEL_F6100,
         .harmonicCount = 100,

@@ -209,6 +209,25 @@ bool connectTo(const char* simModel, int absentPhase) {
     return online != 0 && UiTest_QueuedSteps() == 0;
 }
 
+// The main panel as it stands, once per language, as <language>/<name>.png; the failures.
+int saveMainInEveryLanguage(const fs::path& out, const std::string& name) {
+    int failures = 0;
+    for (const Language& language : kLanguages) {
+        // As the options dialog switches the language: new texts, then the sheet drawn again.
+        config.language = language.code;
+        SetLanguage();
+        MAP_Refresh(0);
+        const fs::path dir = out / language.name;
+        fs::create_directories(dir);
+        const std::string path = (dir / (name + ".png")).string();
+        if (SavePanelImage(mainHandle, path.c_str()) < 0) {
+            std::fprintf(stderr, "could not save %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    return failures;
+}
+
 // The sheets of a connected calibrator (tabs: a bit per tab), in every language, as
 // out/<language>/<prefix><sheet>.png.
 int saveLiveSheets(const fs::path& out, const std::string& prefix, unsigned tabs) {
@@ -236,19 +255,7 @@ int saveLiveSheets(const fs::path& out, const std::string& prefix, unsigned tabs
             MAP_Refresh(0);
         }
         UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
-        for (const Language& language : kLanguages) {
-            // As the options dialog switches the language: new texts, then the sheet drawn again.
-            config.language = language.code;
-            SetLanguage();
-            MAP_Refresh(0);
-            const fs::path dir = out / language.name;
-            fs::create_directories(dir);
-            const std::string path = (dir / (prefix + kSheetNames[tab] + ".png")).string();
-            if (SavePanelImage(mainHandle, path.c_str()) < 0) {
-                std::fprintf(stderr, "could not save %s\n", path.c_str());
-                ++failures;
-            }
-        }
+        failures += saveMainInEveryLanguage(out, prefix + kSheetNames[tab]);
         UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
     }
     return failures;
@@ -273,18 +280,7 @@ int saveLostLine(const fs::path& out) {
     UiTest_TypeAndCommit(sheet, PWR_STR_U1, "231");
     int failures = online != 0 || UiTest_QueuedSteps() != 0 ? 1 : 0;
     if (failures != 0) std::fprintf(stderr, "the simulated Q417's line was not lost as expected\n");
-    for (const Language& language : kLanguages) {
-        config.language = language.code;
-        SetLanguage();
-        MAP_Refresh(0);
-        const fs::path dir = out / language.name;
-        fs::create_directories(dir);
-        const std::string path = (dir / "main_line_lost.png").string();
-        if (SavePanelImage(mainHandle, path.c_str()) < 0) {
-            std::fprintf(stderr, "could not save %s\n", path.c_str());
-            ++failures;
-        }
-    }
+    failures += saveMainInEveryLanguage(out, "main_line_lost");
     sim::Bench(kBenchAddress).clearFaults();
     sim::Bench(kBenchAddress).reconnect();
     return failures;
