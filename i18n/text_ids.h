@@ -112,7 +112,7 @@ enum TextId : int {
     TEXT_DIP_INPUT_IN3 = 106,              // "Input IN3"; trigger input
     TEXT_DIP_REPETITION = 107,             // "Repetition"; dip/swell editor
     TEXT_DIP_GLOBAL_SETTING = 108,         // "Global setting"; dip/swell editor
-    TEXT_FLICKER_PST = 109,                // "Flicker Serverity [Pst]"; the flicker editor's severity field
+    TEXT_FLICKER_PST = 109,                // "Flicker Severity [Pst]"; the flicker editor's severity field
     TEXT_CHANNEL_U1 = 110,                 // "U1"; channel name
     TEXT_CHANNEL_U2 = 111,                 // "U2"; channel name
     TEXT_CHANNEL_U3 = 112,                 // "U3"; channel name
@@ -161,18 +161,23 @@ enum TextId : int {
     TEXT_PRESET_NAME_UNUSABLE = 201,      // a preset name that is no plain file name
     TEXT_PRESET_NAME_RESERVED = 202,      // a preset name that reads as the empty-slot label
     TEXT_DRIVER_SETTINGS_UNUSABLE = 203,  // ddriver.ini has a bad line; the file, line and fault follow
-    TEXT_COMMAND_FILE_UNUSABLE = 204,   // a model's command file cannot be used; file, line and fault follow
-    TEXT_TRAFFIC_LOG_UNUSABLE = 205,    // the traffic log cannot be written; its path and why follow
-    TEXT_FILE_SET_ASIDE = 206,          // an unreadable state or configuration file was kept aside
-    TEXT_EDITOR_CHANGES_DROPPED = 207,  // an open editor was closed: its settings were replaced under it
-    TEXT_LINE_LOST = 208,               // the line to the calibrator was lost: offline, outputs maybe live
-    TEXT_STATUS_OFFLINE = 209,          // main panel: no calibrator connected, nothing is sent
-    TEXT_STATUS_OUTPUTS_UNKNOWN = 210,  // main panel: the last calibrator's outputs may still be live
+    TEXT_COMMAND_FILE_UNUSABLE = 204,    // a model's command file cannot be used; file, line and fault follow
+    TEXT_TRAFFIC_LOG_UNUSABLE = 205,     // the traffic log cannot be written; its path and why follow
+    TEXT_FILE_SET_ASIDE = 206,           // an unreadable state or configuration file was kept aside
+    TEXT_EDITOR_CHANGES_DROPPED = 207,   // an open editor was closed: its settings were replaced under it
+    TEXT_LINE_LOST = 208,                // the line to the calibrator was lost: offline, outputs maybe live
+    TEXT_STATUS_OFFLINE = 209,           // main panel: no calibrator connected, nothing is sent
+    TEXT_STATUS_OUTPUTS_UNKNOWN = 210,   // main panel: the last calibrator's outputs may still be live
+    TEXT_EDITOR_GROUP = 211,             // every editor's group-edit toggle
+    TEXT_DIP_REPETITIONS = 212,          // dip/swell editor, 6100/6105: the number of repetitions
+    TEXT_MANUAL_NO_VIEWER = 213,         // Help found no PDF viewer; the manual's path follows
+    TEXT_ALREADY_RUNNING = 214,          // a second start on a data folder in use; the folder follows
+    TEXT_SIMULATOR_SETTINGS_KEPT = 215,  // --simulator found ddriver.ini already there; its path follows
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_OUTPUTS_UNKNOWN;
+inline constexpr int TEXT_OWN_LAST = TEXT_SIMULATOR_SETTINGS_KEPT;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

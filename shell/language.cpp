@@ -72,13 +72,20 @@ void setCharset(int panel) {
 
 // ---- Applying a table ---------------------------------------------------------------------------
 
-// Replaces a ring's items and keeps the value it showed where an item still carries it.
-void setRingItems(int panel, int ring, std::span<const ItemText> items) {
+// Replaces a ring's items (`insertItems` puts in the new ones) and keeps the value it showed where
+// an item still carries it.
+void refillRing(int panel, int ring, const auto& insertItems) {
     int value = 0;
     const bool hadValue = GetCtrlVal(panel, ring, &value) >= 0;
     ClearListCtrl(panel, ring);
-    for (const ItemText& item : items) InsertListItem(panel, ring, -1, PanelText(item.text), item.value);
+    insertItems();
     if (hadValue) SetCtrlVal(panel, ring, value);
+}
+
+void setRingItems(int panel, int ring, std::span<const ItemText> items) {
+    refillRing(panel, ring, [&] {
+        for (const ItemText& item : items) InsertListItem(panel, ring, -1, PanelText(item.text), item.value);
+    });
 }
 
 void applyTexts(int panel, const PanelTexts& texts) {
@@ -93,14 +100,17 @@ void applyTexts(int panel, const PanelTexts& texts) {
 
 // ---- The choice at the first start --------------------------------------------------------------
 
+// Each language is offered under its own name, so that an operator who reads only that one finds
+// it before any language is set.
 struct LanguageButton {
     int button;
     int language;
+    int name;
 };
 constexpr LanguageButton kLanguageButtons[] = {
-    {LANGUAGE_CMD_ENGLISH, LANGUAGE_ENGLISH},
-    {LANGUAGE_CMD_CHINESE, LANGUAGE_CHINESE},
-    {LANGUAGE_CMD_CZECH, LANGUAGE_CZECH},
+    {LANGUAGE_CMD_ENGLISH, LANGUAGE_ENGLISH, TEXT_LANGUAGE_ENGLISH},
+    {LANGUAGE_CMD_CHINESE, LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE},
+    {LANGUAGE_CMD_CZECH, LANGUAGE_CZECH, TEXT_LANGUAGE_CZECH},
 };
 
 // ---- The main panel -----------------------------------------------------------------------------
@@ -148,6 +158,7 @@ constexpr CtrlText kInterharmonicTexts[] = {
 constexpr CtrlText kRampTexts[] = {
     {EDITRAMP_STR_AMPLITUDE1, TEXT_EDITOR_AMPLITUDE},
     {EDITRAMP_STR_AMPLITUDE2, TEXT_DIP_LEVEL},
+    {EDITRAMP_STR_REPETITIONS, TEXT_DIP_REPETITIONS},
     {EDITRAMP_STR_TIME1, TEXT_DIP_TIME1},
     {EDITRAMP_STR_TIME2, TEXT_DIP_TIME2},
     {EDITRAMP_STR_TIME3, TEXT_DIP_TIME3},
@@ -180,14 +191,25 @@ const EditorTexts kEditorTexts[] = {
     {&editflickHandle, EDITFLICK, {TEXT_FLICKER_TITLE, kFlickerTexts}},
 };
 
+// The texts of the frame every editor shares.
+struct FrameText {
+    int EditorFrame::*control;
+    int text;
+};
+constexpr FrameText kFrameTexts[] = {
+    {&EditorFrame::caption, TEXT_EDITOR_CHANNEL_SETTING},
+    {&EditorFrame::reset, TEXT_EDITOR_RESET},
+    {&EditorFrame::ok, TEXT_OK},
+    {&EditorFrame::cancel, TEXT_CANCEL},
+    {&EditorFrame::group, TEXT_EDITOR_GROUP},
+};
+
 void setEditorTexts(const EditorTexts& editor) {
     const int panel = *editor.handle;
     applyTexts(panel, editor.texts);
     if (const EditorFrame* frame = EditorFrameOf(editor.resourceId)) {
-        SetCtrlAttribute(panel, frame->caption, ATTR_LABEL_TEXT, PanelText(TEXT_EDITOR_CHANNEL_SETTING));
-        SetCtrlAttribute(panel, frame->reset, ATTR_LABEL_TEXT, PanelText(TEXT_EDITOR_RESET));
-        SetCtrlAttribute(panel, frame->ok, ATTR_LABEL_TEXT, PanelText(TEXT_OK));
-        SetCtrlAttribute(panel, frame->cancel, ATTR_LABEL_TEXT, PanelText(TEXT_CANCEL));
+        for (const FrameText& f : kFrameTexts)
+            SetCtrlAttribute(panel, frame->*f.control, ATTR_LABEL_TEXT, PanelText(f.text));
     }
 }
 
@@ -254,13 +276,34 @@ bool LanguageKnown(int language) {
     return language == LANGUAGE_CZECH || language == LANGUAGE_ENGLISH || language == LANGUAGE_CHINESE;
 }
 
+const char* LanguageName(int language) {
+    for (const LanguageButton& b : kLanguageButtons)
+        if (b.language == language) return GetTextIn(language, b.name);
+    return "";
+}
+
+void SetLanguageItems(int panel, int ring) {
+    refillRing(panel, ring, [&] {
+        for (const LanguageButton& b : kLanguageButtons)
+            InsertListItem(panel, ring, -1, LanguageName(b.language), b.language);
+    });
+}
+
 const char* PanelText(int id) {
     return LanguageKnown(config.language) ? GetText(id) : GetTextIn(LANGUAGE_ENGLISH, id);
 }
 
+int LoadLanguagePanel() {
+    const int panel = LoadPanel(0, kUir, LANGUAGE);
+    if (panel < 0) return panel;
+    for (const LanguageButton& b : kLanguageButtons)
+        SetCtrlAttribute(panel, b.button, ATTR_LABEL_TEXT, LanguageName(b.language));
+    return panel;
+}
+
 int SelectLanguage() {
     if (LanguageKnown(config.language)) return 1;
-    const int panel = LoadPanel(0, kUir, LANGUAGE);
+    const int panel = LoadLanguagePanel();
     if (panel < 0) {
         // Nothing to ask with: start in English rather than not at all.
         config.language = LANGUAGE_ENGLISH;

@@ -19,9 +19,20 @@ inline constexpr int LANGUAGE_TAB_FONT_SIZE = 14;
 // Whether `language` is one of the ConfigLanguage codes; any other value means none chosen yet.
 bool LanguageKnown(int language);
 
+// A language's name in that language ("Čeština" for Czech), "" for a code that is no language.
+const char* LanguageName(int language);
+
+// Fills a language ring with every language under its own name, each carrying its code; the value
+// shown stays.
+void SetLanguageItems(int panel, int ring);
+
 // The text of `id` in the current language, or in English while no language has been chosen, so
 // that a message raised before the choice still says something.
 const char* PanelText(int id);
+
+// The first start's language question, loaded with each language under its own name but neither
+// shown nor waited for (SelectLanguage asks with it; also for pictures and tests).
+int LoadLanguagePanel();
 
 // 1 when a language is known (stored or just chosen), 0 when the operator chose Quit. Asks with
 // the LANGUAGE panel only when no language is stored; the choice is written with the

@@ -72,6 +72,7 @@ int LoadOptionsPanel() {
     const int panel = LoadPanel(mainHandle, "Orvanta.uir", OPTIONS);
     if (panel < 0) return panel;
     SetPanelLanguage(DIALOG_OPTIONS, panel);
+    SetLanguageItems(panel, OPTIONS_RING_LANGUAGE);
     for (int kind : {UNIT_KIND_PHASE, UNIT_KIND_POWER}) {
         int unit = 0;
         MAP_GetVariable(MAP_DEVICE, kUnitVariables[kind], 0, &unit);

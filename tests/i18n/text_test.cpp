@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "config/config.h"
 
@@ -64,22 +66,24 @@ TEST(TextCatalogue, TellingRowsAreExact) {
         const char* chinese;
     };
     const Row rows[] = {
-        {3, "IMPULSY", "DIP / SWELL", "骤降/骤升"},
-        {14, "Kalibrátor výkonu nebyl nalezen!", "Power calibrator not found!", "未发现Q417"},
+        {3, "POKLES / ZVÝŠENÍ", "DIP / SWELL", "骤降/骤升"},
+        {14, "Kalibrátor výkonu nebyl nalezen!", "Power calibrator not found!", "未发现功率校准器！"},
         {19, "--- Nepoužito ---", "--- Empty ---", ""},
         {21, "Soubor nelze otevřít:", "Could not open the file:", "无法打开文件："},
         {29, "Četnost změn / min", "Change rate", "变化率"},
-        {50, "Kalibrátor", "Calibrator", "Calibrator"},
-        {51, "Řídící počítač", "Computer", "Computer"},
+        {50, "Kalibrátor", "Calibrator", "校准器"},
+        {51, "Řídící počítač", "Computer", "计算机"},
         {56, "", "", "输入值"},
         {68, "Fáze [°]", "Phase [°]", "相位 [°]"},
         {70, "Orvanta", "Orvanta", "Orvanta"},
-        {84, "Impulsní mód", "Dip / Swell", "骤降 / 骤升"},
-        {109, "Flicker [Pst]", "Flicker Serverity [Pst]", "Pst"},
-        {126, "°", "°", "DEG"},
-        {148, "Stálé", "Free Run", "Free Run"},
+        {84, "Pokles / zvýšení", "Dip / Swell", "骤降 / 骤升"},
+        {109, "Míra flikru [Pst]", "Flicker Severity [Pst]", "闪变严重度 [Pst]"},
+        {126, "°", "°", "°"},
+        {148, "Stálé", "Free Run", "自由运行"},
         {152, "Některé harmonické nelze na přístroji nastavit", "Harmonic settings out of range",
-         "Harmonic settings out of range"},
+         "谐波设置超出范围"},
+        {TEXT_EDITOR_GROUP, "Skupina", "Group", "编组"},
+        {TEXT_DIP_REPETITIONS, "Počet opakování", "Repetitions", "重复次数"},
     };
     for (const Row& r : rows) {
         EXPECT_STREQ(GetTextIn(LANGUAGE_CZECH, r.id), r.czech) << r.id;
@@ -111,15 +115,45 @@ TEST(TextCatalogue, NamesSayWhatTheTextIs) {
 }
 
 // The control events read prefixes, units and the LA/LE markers back from the screen, so these
-// must not change with the language (the degree sign alone differs).
+// must not change with the language; the degree sign is the one the graphs' axes show.
 TEST(TextCatalogue, SymbolsAreTheSameInEveryLanguage) {
     for (int id = TEXT_CHANNEL_U1; id <= TEXT_POWER_FACTOR_LEADING; ++id) {
-        if (id == TEXT_UNIT_DEGREE) continue;
         EXPECT_STREQ(GetTextIn(LANGUAGE_CZECH, id), GetTextIn(LANGUAGE_ENGLISH, id)) << id;
         EXPECT_STREQ(GetTextIn(LANGUAGE_CHINESE, id), GetTextIn(LANGUAGE_ENGLISH, id)) << id;
     }
     EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, TEXT_PREFIX_MILLI), "m");
     EXPECT_STREQ(GetTextIn(LANGUAGE_ENGLISH, TEXT_POWER_FACTOR_LAGGING), "LA");
+}
+
+// An English word in a Czech or Chinese panel is a text nobody translated. The few the languages
+// share are named here.
+TEST(TextCatalogue, NoEnglishWordIsLeftInTheOtherLanguages) {
+    const auto hasWord = [](const std::string& text) {
+        int run = 0;
+        for (const char c : text) {
+            run = (c >= 'a' && c <= 'z') ? run + 1 : 0;
+            if (run == 3) return true;
+        }
+        return false;
+    };
+    const struct {
+        int language;
+        std::set<int> shared;
+    } languages[] = {
+        {LANGUAGE_CZECH,
+         {TEXT_CONNECTION_PORT, TEXT_SYNC_RESET, TEXT_MAIN_TITLE, TEXT_SHAPE_SINE, TEXT_UNIT_COS}},
+        {LANGUAGE_CHINESE, {TEXT_MAIN_TITLE, TEXT_UNIT_COS}},
+    };
+    std::vector<int> ids;
+    for (int id = 1; id <= TEXT_COUNT; ++id) ids.push_back(id);
+    for (int id = TEXT_OWN_FIRST; id <= TEXT_OWN_LAST; ++id) ids.push_back(id);
+    for (const auto& l : languages) {
+        for (int id : ids) {
+            const std::string english = GetTextIn(LANGUAGE_ENGLISH, id);
+            if (l.shared.count(id) != 0 || !hasWord(english)) continue;
+            EXPECT_NE(GetTextIn(l.language, id), english) << l.language << "/" << id;
+        }
+    }
 }
 
 TEST(TextCatalogue, GetTextFollowsTheConfiguredLanguage) {

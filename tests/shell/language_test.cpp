@@ -13,6 +13,7 @@
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
 #include "resources/pwr_table.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 #include "shell_fixture.h"
 
@@ -96,7 +97,7 @@ TEST_P(FirstStart, CzechAnswerMakesEveryPanelCzech) {
         {&harmonicHandle, PWR_STR_FREQ2, "Modulace"},
         {&interHandle, PWR_CMD_UPPER_U3, "MEZIHARMONICKÉ"},
         {&interHandle, PWR_STR_FREQ2, "Meziharmonická"},
-        {&dipHandle, PWR_CMD_UPPER_I1, "IMPULSY"},
+        {&dipHandle, PWR_CMD_UPPER_I1, "POKLES / ZVÝŠENÍ"},
         {&dipHandle, PWR_CMD_TRIGGER, "Spustit"},
         {&flickHandle, PWR_CMD_UPPER_U2, "FLIKR"},
         {&flickHandle, PWR_STR_FREQ2, "Četnost změn / min"},
@@ -108,8 +109,9 @@ TEST_P(FirstStart, CzechAnswerMakesEveryPanelCzech) {
         {&editmodHandle, 0, "Modulace"},
         {&editmodHandle, EDITMOD_RING_SHAPE, "Tvar"},
         {&editmodHandle, EDITMOD_STR_DUTY, "Střída"},
-        {&editrampHandle, 0, "Impulsy"},
-        {&editrampHandle, EDITRAMP_STR_AMPLITUDE2, "Úroveň impulsu"},
+        {&editrampHandle, 0, "Pokles / zvýšení"},
+        {&editrampHandle, EDITRAMP_STR_AMPLITUDE2, "Úroveň poklesu / zvýšení"},
+        {&editrampHandle, EDITRAMP_STR_REPETITIONS, "Počet opakování"},
         {&editrampHandle, EDITRAMP_STR_TIME5, "Zpoždění spouštěcího výstupu [t5]"},
         {&editrampHandle, EDITRAMP_RING_INPUT, "Spouštěcí vstup"},
         {&editrampHandle, EDITRAMP_LBL_GLOBAL, "Společné nastavení"},
@@ -117,13 +119,19 @@ TEST_P(FirstStart, CzechAnswerMakesEveryPanelCzech) {
         {&editinterHandle, 0, "Meziharmonická"},
         {&editinterHandle, EDITINTER_STR_AMPLITUDE1, "Amplituda"},
         {&editflickHandle, 0, "Flikr"},
-        {&editflickHandle, EDITFLICK_STR_FLICKER, "Flicker [Pst]"},
+        {&editflickHandle, EDITFLICK_STR_FLICKER, "Míra flikru [Pst]"},
+        {&editharmHandle, EDITHARM_TGL_GROUP, "Skupina"},
+        {&editmodHandle, EDITMOD_TGL_GROUP, "Skupina"},
+        {&editrampHandle, EDITRAMP_TGL_GROUP, "Skupina"},
+        {&editinterHandle, EDITINTER_TGL_GROUP, "Skupina"},
+        {&editflickHandle, EDITFLICK_TGL_GROUP, "Skupina"},
     };
     for (const Shown& t : texts) {
         SCOPED_TRACE(t.czech);
         EXPECT_EQ(t.control == 0 ? title(*t.panel) : caption(*t.panel, t.control), t.czech);
     }
-    const char* tabs[] = {"Výkon DC", "Výkon AC", "Harmonické", "Meziharmonické", "Impulsní mód", "Flikr"};
+    const char* tabs[] = {"Výkon DC",       "Výkon AC",         "Harmonické",
+                          "Meziharmonické", "Pokles / zvýšení", "Flikr"};
     for (int tab = 0; tab < MAP_TABS; ++tab) EXPECT_EQ(UiTest_TabLabel(mainHandle, tabCtrl, tab), tabs[tab]);
     EXPECT_EQ(axisName(poweracHandle, PWR_GRAPH_ALL, VAL_XAXIS), "Fáze [°]");
     EXPECT_EQ(axisName(poweracHandle, PWR_GRAPH_ALL, VAL_LEFT_YAXIS), "Napětí [V]");
@@ -217,6 +225,25 @@ TEST_F(LanguageSwitch, TheOfflineWordFollowsTheLanguage) {
     Switch(LANGUAGE_CZECH);
     EXPECT_EQ(caption(mainHandle, MAIN_LBL_STATUS), "Odpojeno");
     EXPECT_TRUE(UiTest_TextFits(mainHandle, MAIN_LBL_STATUS));
+}
+
+// The first start's question and the options dialog offer each language under its own name, so
+// that an operator finds the one they read whatever the language on show.
+TEST_F(LanguageSwitch, LanguagesAreOfferedUnderTheirOwnNames) {
+    const std::vector<std::string> names = {"English", "中文", "Čeština"};  // English, Chinese, Czech
+    for (int language : {LANGUAGE_ENGLISH, LANGUAGE_CZECH, LANGUAGE_CHINESE}) {
+        SCOPED_TRACE(language);
+        Switch(language);
+        const int question = LoadLanguagePanel();
+        EXPECT_EQ((std::vector<std::string>{caption(question, LANGUAGE_CMD_ENGLISH),
+                                            caption(question, LANGUAGE_CMD_CHINESE),
+                                            caption(question, LANGUAGE_CMD_CZECH)}),
+                  names);
+        DiscardPanel(question);
+        const int options = LoadOptionsPanel();
+        EXPECT_EQ(items(options, OPTIONS_RING_LANGUAGE), names);
+        DiscardPanel(options);
+    }
 }
 
 TEST_F(LanguageSwitch, ChineseToEnglishRestoresTheDefaultFontAndCharacterSet) {

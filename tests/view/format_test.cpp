@@ -195,7 +195,7 @@ TEST(UnitNames, PrefixesAndUnitsInEachLanguage) {
     EXPECT_EQ(UnitLabel(1, UNIT_WATT), "kW");
     EXPECT_EQ(UnitLabel(0, UNIT_NONE), "");
     config.language = LANGUAGE_CHINESE;
-    EXPECT_EQ(UnitLabel(0, UNIT_DEGREE), "DEG");
+    EXPECT_EQ(UnitLabel(0, UNIT_DEGREE), "°");  // as the graphs' axes say it
     config.language = 0;
     EXPECT_EQ(UnitLabel(1, UNIT_WATT), "");
     config = ConfigDefaults();
