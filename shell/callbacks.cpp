@@ -7,6 +7,7 @@
 #include "editors/interharmonic.h"
 #include "editors/modulation.h"
 #include "editors/ramp.h"
+#include "i18n/message.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
@@ -29,8 +30,11 @@ int QuitCB(int, int, int event, void*, int, int) {
 
 int HelpCB(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    // A missing manual shows nothing: the operator sees that no viewer opened.
-    OpenDocument(GetProjectDir() + "/" + ManualFile(config.language));
+    // Whatever stops the manual from opening, the operator learns where it is meant to be.
+    const std::string manual = GetProjectDir() + "/" + ManualFile(config.language);
+    const int opened = OpenDocument(manual);
+    if (opened == OPEN_DOCUMENT_MISSING) Message(TEXT_CANNOT_OPEN, manual);
+    if (opened == OPEN_DOCUMENT_NO_VIEWER) Message(TEXT_MANUAL_NO_VIEWER, manual);
     return 0;
 }
 

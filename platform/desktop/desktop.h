@@ -5,6 +5,12 @@
 
 // The folder of the program's executable (the folder its command files, images and manuals sit in).
 std::string GetProjectDir();
-// Opens a file with the desktop's viewer for it. Returns 0 when the request was handed over, a
-// negative status when the file does not exist or no viewer took it.
+
+// Why OpenDocument could not open a file.
+enum OpenDocumentStatus : int {
+    OPEN_DOCUMENT_MISSING = -1,    // no such file
+    OPEN_DOCUMENT_NO_VIEWER = -2,  // the desktop has no application for it, or none took it
+};
+// Opens a file with the desktop's viewer for it. Returns 0 when the request was handed over, an
+// OpenDocumentStatus otherwise.
 int OpenDocument(const std::string& path);
