@@ -9,9 +9,11 @@
 // show and quits as the Quit button does. Checks an installed copy, with or without a display.
 constexpr const char* SCREENSHOT_OPTION = "--screenshot";
 constexpr int EXIT_SCREENSHOT_FAILED = 1;  // the program ran and quit, but FILE could not be written
-constexpr int EXIT_USAGE = 2;              // an option without its argument; nothing started
+constexpr int EXIT_USAGE = 2;              // an unknown option or one without its argument; nothing started
+constexpr int EXIT_ALREADY_RUNNING = 3;    // another program holds the data folder; nothing started
 
-// The whole program: start-up, event loop, shutdown. Returns the process exit status.
+// The whole program: the command line (shell/command_line.h), the data folder claimed for this
+// process, start-up, event loop, shutdown. Returns the process exit status.
 int OrvantaMain(int argc, char* argv[]);
 // Start-up up to the event loop: 1 when the main panel is on screen, 0 when the operator quit
 // from the language choice, -1 when the user interface cannot start.

@@ -1,6 +1,10 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string>
-#include <string_view>
+#include <system_error>
 
 #include "config/config.h"
 #include "editors/flicker.h"
@@ -9,11 +13,15 @@
 #include "editors/interharmonic.h"
 #include "editors/modulation.h"
 #include "editors/ramp.h"
+#include "i18n/message.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
+#include "platform/desktop/data_folder_lock.h"
+#include "platform/desktop/desktop.h"
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
 #include "shell/colors.h"
+#include "shell/command_line.h"
 #include "shell/connect.h"
 #include "shell/language.h"
 #include "shell/message_dialogs.h"
@@ -25,20 +33,44 @@
 #include "view/lamp.h"
 #include "view/refresh.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr const char* kUir = UIR_FILE;
 constexpr const char* kStateFile = "device.bin";
+constexpr const char* kDriverSettings = "ddriver.ini";
+constexpr const char* kSimulatorSettings = "ddriver-sim.ini";  // beside the program
 
-// The file given after this option, or nullptr without it; missingFile when the name is left out.
-const char* screenshotFile(int argc, char* argv[], bool& missingFile) {
-    missingFile = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) != SCREENSHOT_OPTION) continue;
-        if (i + 1 < argc) return argv[i + 1];
-        missingFile = true;
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// --simulator: the data folder gets the settings that hand every address and port to the built-in
+// simulator. Driver settings of the operator's own are never replaced: the operator is told that
+// they still decide what answers.
+void useSimulatorSettings() {
+    const fs::path source = fs::path(GetProjectDir()) / kSimulatorSettings;
+    const fs::path settings = fs::absolute(kDriverSettings);
+    std::error_code ec;
+    if (fs::exists(settings, ec)) {
+        if (fileText(settings) != fileText(source)) Message(TEXT_SIMULATOR_SETTINGS_KEPT, settings.string());
+        return;
     }
-    return nullptr;
+    if (!fs::copy_file(source, settings, ec)) Message(TEXT_CANNOT_CREATE, settings.string());
+}
+
+// A start on a data folder that another running program holds: that one is called forward, and
+// this one says why it does not start and ends. The operator's language is read only from a
+// config.bin that reads as it is: a start that stays out must not set aside the other's files.
+int refuseSecondStart(const DataFolderLock& lock, const std::string& folder) {
+    lock.askHolderForward();
+    std::error_code ec;
+    if (fs::file_size(CONFIG_FILE_NAME, ec) == CONFIG_FILE_SIZE) LoadConfig();
+    std::fprintf(stderr, "orvanta: already running on the data folder %s\n", folder.c_str());
+    Message(TEXT_ALREADY_RUNNING, folder);
+    return EXIT_ALREADY_RUNNING;
 }
 
 // Makes a tab sheet the one on show, as if the operator had clicked its tab.
@@ -151,14 +183,19 @@ void ShutDown() {
 }
 
 int OrvantaMain(int argc, char* argv[]) {
-    bool missingFile = false;
-    const char* screenshot = screenshotFile(argc, argv, missingFile);
-    if (missingFile) {
-        std::fprintf(stderr, "orvanta: %s needs a file name\n", SCREENSHOT_OPTION);
-        return EXIT_USAGE;
-    }
+    const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);
+    if (start.exitStatus >= 0) return start.exitStatus;
+    if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
+    InstallMessageDialogs();
+    const std::string folder = fs::current_path().string();
+    DataFolderLock lock(folder);
+    if (!lock.held()) return refuseSecondStart(lock, folder);
+    lock.onRefusedStart([] { DisplayPanel(mainHandle); });
+
     const int started = StartUp(argc, argv);
     if (started <= 0) return started;
+    if (start.simulator) useSimulatorSettings();
+    const char* screenshot = start.screenshot;
     int status = 0;
     if (screenshot != nullptr) {
         ProcessSystemEvents();  // lay the panel out and draw it before taking its picture
