@@ -374,6 +374,10 @@ int main(int argc, char* argv[]) {
             {LoadMessagePanel(TEXT_FILE_SET_ASIDE,
                               "device.bin, 10959 / 10960, device.bin.unreadable-20261216-201500"),
              "dialog_message_set_aside"},
+            {LoadMessagePanel(TEXT_MANUAL_NO_VIEWER, "/usr/lib/orvanta/Orvanta_EN.pdf"),
+             "dialog_message_no_viewer"},
+            {LoadMessagePanel(TEXT_ALREADY_RUNNING, "/home/operator/.local/share/orvanta"),
+             "dialog_message_already_running"},
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
             {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
         };
@@ -387,7 +391,7 @@ int main(int argc, char* argv[]) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
                 def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
-                def.id == OPTIONS) {
+                def.id == OPTIONS || def.id == LANGUAGE) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
@@ -411,7 +415,9 @@ int main(int argc, char* argv[]) {
         const struct {
             int (*load)();
             const char* name;
-        } dialogs[] = {{LoadPresetPanel, "dialog_preset"}, {LoadOptionsPanel, "dialog_options"}};
+        } dialogs[] = {{LoadPresetPanel, "dialog_preset"},
+                       {LoadOptionsPanel, "dialog_options"},
+                       {LoadLanguagePanel, "dialog_language"}};
         for (const auto& dialog : dialogs) {
             const int panel = dialog.load();
             save(panel, dialog.name);
