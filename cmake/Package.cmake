@@ -50,5 +50,6 @@ install(FILES ${ORVANTA_PACKAGING_OUT}/orvanta.1.gz ${ORVANTA_PACKAGING_OUT}/orv
         DESTINATION share/man/man1)
 install(FILES ${ORVANTA_PACKAGING_DIR}/copyright ${ORVANTA_PACKAGING_OUT}/changelog.Debian.gz
         DESTINATION share/doc/orvanta)
+install(FILES ${ORVANTA_PACKAGING_DIR}/lintian-overrides DESTINATION share/lintian/overrides RENAME orvanta)
 
 include(CPack)
