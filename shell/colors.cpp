@@ -2,6 +2,7 @@
 #include "shell/colors.h"
 
 #include "map/map.h"
+#include "platform/ui/deferred.h"
 #include "resources/editor_frame.h"
 #include "resources/pwr_table.h"
 #include "shell/model_controls.h"
@@ -40,18 +41,20 @@ void SetButtonColor(int panel, int toggle, int color, int channel) {
     SetCtrlAttribute(panel, toggle, ATTR_OFF_TEXT, name);
 }
 
-void SetColors() {
-    for (int tab = 0; tab < MAP_TABS; ++tab) {
-        const int panel = SheetHandle(tab);
-        if (panel < 0) continue;
-        ClearUnitBackgrounds(panel);
-        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
-            const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
-            SetChannelColor(panel, row.frame, row.caption,
-                            enabledUnits[ch] != 0 ? GetChannelColor(ch) : backColor);
-        }
-        SetChannelColor(panel, PWR_FRAME_P, PWR_LBL_P, backColor);
+void SetSheetColors(int tab) {
+    if (PanelControlsBuilt(SheetHandle(tab)) != 1) return;
+    const int panel = SheetHandle(tab);
+    ClearUnitBackgrounds(panel);
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        const PwrChannelCtrls& row = PWR_CHANNEL_CTRLS[ch];
+        SetChannelColor(panel, row.frame, row.caption,
+                        enabledUnits[ch] != 0 ? GetChannelColor(ch) : backColor);
     }
+    SetChannelColor(panel, PWR_FRAME_P, PWR_LBL_P, backColor);
+}
+
+void SetColors() {
+    for (int tab = 0; tab < MAP_TABS; ++tab) SetSheetColors(tab);
     // The editors keep the channel colour on an absent unit's toggle; DisableControls dims it.
     for (const EditorFrame& frame : EDITOR_FRAMES) {
         const int panel = EditorHandle(frame.panel);

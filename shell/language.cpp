@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "i18n/text.h"
 #include "map/map.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
 #include "resources/editor_frame.h"
 #include "resources/orvanta_uir.h"
@@ -337,7 +338,8 @@ void SetFont() {
 void SetPowerTexts(int tab) {
     if (!MapIsTab(tab)) return;
     const int panel = SheetHandle(tab);
-    setCharset(panel);
+    setCharset(panel);  // the panel's own: kept even before its controls are built
+    if (PanelControlsBuilt(panel) != 1) return;
     const SheetTexts& sheet = SHEET_TEXTS[tab];
     for (const SheetFeatureCtrl& f : SHEET_FEATURE_CTRLS)
         if ((sheet.shown & f.feature) == 0) SetCtrlAttribute(panel, f.control, ATTR_VISIBLE, 0);

@@ -46,7 +46,8 @@ void SetLanguage();
 // Creates the tab labels' meta font for the current language and gives it to the main panel's tabs.
 void SetFont();
 
-// Character set, visible groups and labels of tab sheet 0..5; any other tab does nothing.
+// Character set, visible groups and labels of tab sheet 0..5; any other tab does nothing, a sheet
+// whose controls are not built yet takes only the character set.
 void SetPowerTexts(int tab);
 
 // Character set and texts of a dialog panel of `kind` (DialogKind) right after it has been loaded.

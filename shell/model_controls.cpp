@@ -5,6 +5,7 @@
 
 #include "i18n/text.h"
 #include "map/map.h"
+#include "platform/ui/deferred.h"
 #include "resources/editor_frame.h"
 #include "resources/pwr_table.h"
 #include "shell/shell.h"
@@ -97,8 +98,14 @@ void ShowModelControls() {
     FillRing(editrampHandle, EDITRAMP_RING_INPUT,
              row.dipTriggerModes ? std::span<const RingItem>(kTriggerModes)
                                  : std::span<const RingItem>(kTriggerInputs));
+    ShowSheetModelControls(TAB_DIP_SWELL);
+}
+
+void ShowSheetModelControls(int tab) {
+    if (tab != TAB_DIP_SWELL || PanelControlsBuilt(SheetHandle(tab)) != 1) return;
     // With trigger modes the dip/swell starts from the editor's input, not from the sheet.
-    SetCtrlAttribute(SheetHandle(TAB_DIP_SWELL), PWR_CMD_TRIGGER, ATTR_DIMMED, row.dipTriggerModes ? 1 : 0);
+    SetCtrlAttribute(SheetHandle(tab), PWR_CMD_TRIGGER, ATTR_DIMMED,
+                     MAP_ModelRow(model).dipTriggerModes ? 1 : 0);
 }
 
 void SetupHarmonicCount() {

@@ -9,6 +9,9 @@ void DisableControls();
 // The dip/swell editor's angle, repetition and trigger-input controls and the dip/swell sheet's
 // trigger button for the connected model.
 void ShowModelControls();
+// The model's controls on tab sheet 0..5 alone (the dip/swell sheet's trigger button); a sheet whose
+// controls are not built yet is left alone.
+void ShowSheetModelControls(int tab);
 // The harmonic graph's x axis from 0 to `harmonic_count`.
 void SetupHarmonicCount();
 // Modulation shape 0 is a square wave on the 6100/6105 and no modulation on the others.

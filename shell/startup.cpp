@@ -18,6 +18,7 @@
 #include "map/map.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
 #include "shell/colors.h"
@@ -121,11 +122,21 @@ void installHooks() {
     SetInstrumentHooks(instrument);
 }
 
+// A sheet built after start-up: what start-up gave the sheet on show, in the present language,
+// colours and model.
+void prepareSheet(int panel) {
+    const int tab = GetTab(panel);
+    SetPowerTexts(tab);
+    SetSheetColors(tab);
+    ShowSheetModelControls(tab);
+}
+
 void setStartColors() {
-    GetCtrlAttribute(harmonicHandle, PWR_CMD_UPPER_U1, ATTR_CMD_BUTTON_COLOR, &buttonBackColor);
-    GetCtrlAttribute(harmonicHandle, PWR_CMD_UPPER_U1, ATTR_LABEL_COLOR, &buttonForeColor);
+    // Every sheet is the same panel: the one on show stands for all of them.
+    GetCtrlAttribute(powerdcHandle, PWR_CMD_UPPER_U1, ATTR_CMD_BUTTON_COLOR, &buttonBackColor);
+    GetCtrlAttribute(powerdcHandle, PWR_CMD_UPPER_U1, ATTR_LABEL_COLOR, &buttonForeColor);
     outputColor = MakeColor(0, 255, 0);
-    GetPanelAttribute(poweracHandle, ATTR_BACKCOLOR, &backColor);
+    GetPanelAttribute(powerdcHandle, ATTR_BACKCOLOR, &backColor);
     backColor = MultiplyColor(backColor, 0.5f);
     graphColor = MakeColor(255, 255, 255);
     SetColors();
@@ -153,13 +164,12 @@ int StartUp(int /*argc*/, char* argv[]) {
     editflickHandle = LoadPanel(mainHandle, kUir, EDITFLICK);
 
     tabCtrl = EasyTab_ConvertFromCanvas(mainHandle, MAIN_CANVAS);
-    EasyTab_LoadPanels(mainHandle, tabCtrl, 1, kUir, nullptr,
-                       {{PWR, &powerdcHandle},
-                        {PWR, &poweracHandle},
-                        {PWR, &harmonicHandle},
-                        {PWR, &interHandle},
-                        {PWR, &dipHandle},
-                        {PWR, &flickHandle}});
+    // The sheet on show is built now, the others when first needed (prepareSheet).
+    powerdcHandle = LoadPanel(mainHandle, kUir, PWR);
+    for (int* sheet : {&poweracHandle, &harmonicHandle, &interHandle, &dipHandle, &flickHandle})
+        *sheet = LoadPanelDeferred(mainHandle, kUir, PWR, prepareSheet);
+    EasyTab_AddPanels(mainHandle, tabCtrl, 1,
+                      {powerdcHandle, poweracHandle, harmonicHandle, interHandle, dipHandle, flickHandle});
 
     harmonic_count = 100;
     enableHarmonicPhase = 1;

@@ -334,13 +334,19 @@ void PlaceCaption(Ctrl& c) {
     const QRect r = c.widget->geometry();
     const int width = std::max(r.width(), c.caption->sizeHint().width());
     c.caption->setGeometry(r.left(), std::max(0, r.top() - kCaptionHeight - 1), width, kCaptionHeight);
-    c.caption->setVisible(c.visible && !c.caption->text().isEmpty() &&
-                          !c.caption->property("hiddenLabel").toBool());
+    ShowWidget(c.caption,
+               c.visible && !c.caption->text().isEmpty() && !c.caption->property("hiddenLabel").toBool());
+}
+
+void ShowWidget(QWidget* w, bool visible) {
+    // Showing a widget polishes it at once, even inside a hidden panel; one that is not hidden
+    // already shows with its panel and is polished then, so hidden sheets cost nothing until shown.
+    if (w != nullptr && w->isHidden() == visible) w->setVisible(visible);
 }
 
 void SetCtrlVisible(Ctrl& c, bool visible) {
     c.visible = visible;
-    if (c.widget != nullptr) c.widget->setVisible(visible);
+    ShowWidget(c.widget, visible);
     PlaceCaption(c);
 }
 

@@ -43,7 +43,10 @@ void Layout(Ctrl& c) {
 void Show(TabState& t) {
     for (std::size_t i = 0; i < t.sheets.size(); ++i) {
         Panel* p = FindPanel(t.sheets[i]);
-        if (p != nullptr && p->widget != nullptr) p->widget->setVisible(static_cast<int>(i) == t.active);
+        if (p == nullptr || p->widget == nullptr) continue;
+        const bool active = static_cast<int>(i) == t.active;
+        if (active) EnsureBuilt(*p);
+        p->widget->setVisible(active);
     }
     Programmatic quiet;
     if (t.active >= 0) t.bar->setCurrentIndex(t.active);

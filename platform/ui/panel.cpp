@@ -99,6 +99,7 @@ Panel* FindPanel(int handle) {
 Ctrl* FindCtrl(int panel, int control) {
     Panel* p = FindPanel(panel);
     if (p == nullptr) return nullptr;
+    EnsureBuilt(*p);
     auto it = p->ctrls.find(control);
     return it == p->ctrls.end() ? nullptr : &it->second;
 }
@@ -135,7 +136,31 @@ void UirBindCallbacks(std::span<const UirCallback> table) {
     g_reportedNames.clear();
 }
 
-int LoadPanel(int parent, const char* file, int resourceId) {
+namespace ui {
+namespace {
+
+void BuildControls(Panel& p) {
+    for (const CtrlDef& cd : p.def->ctrls) {
+        Ctrl& c = p.ctrls[cd.id];
+        c.id = cd.id;
+        c.def = &cd;
+        c.kind = cd.kind;
+        if (cd.callback != nullptr) {
+            if (const UirCallback* b = Binding(cd.callback)) c.callback = b->control;
+        }
+        BuildCtrl(p, c, p.widget);
+    }
+    // Frames and filled boxes lie behind the controls they surround, the largest furthest back.
+    std::vector<QWidget*> backdrops;
+    for (auto& [id, c] : p.ctrls)
+        if (c.kind == CtrlKind::Frame || (c.kind == CtrlKind::TextMsg && c.label.empty()))
+            backdrops.push_back(c.widget);
+    std::sort(backdrops.begin(), backdrops.end(),
+              [](QWidget* a, QWidget* b) { return a->width() * a->height() < b->width() * b->height(); });
+    for (QWidget* w : backdrops) w->lower();
+}
+
+int Load(int parent, const char* file, int resourceId, bool deferred, PanelBuiltPtr built) {
     if (!IsOurResourceFile(file)) return UIE_FILE;
     if (parent != 0 && FindPanel(parent) == nullptr) return UIE_BAD_PANEL;
     const PanelDef* def = nullptr;
@@ -163,27 +188,37 @@ int LoadPanel(int parent, const char* file, int resourceId) {
     p.widget->setFixedSize(std::max(def->width, 1), std::max(def->height, 1));
     p.widget->setAttribute(Qt::WA_QuitOnClose, false);
     ApplyPanelLook(p);
+    p.built = !deferred;
+    p.onBuilt = built;
 
     Panels()[p.handle] = std::move(panel);
-    for (const CtrlDef& cd : def->ctrls) {
-        Ctrl& c = p.ctrls[cd.id];
-        c.id = cd.id;
-        c.def = &cd;
-        c.kind = cd.kind;
-        if (cd.callback != nullptr) {
-            if (const UirCallback* b = Binding(cd.callback)) c.callback = b->control;
-        }
-        BuildCtrl(p, c, p.widget);
-    }
-    // Frames and filled boxes lie behind the controls they surround, the largest furthest back.
-    std::vector<QWidget*> backdrops;
-    for (auto& [id, c] : p.ctrls)
-        if (c.kind == CtrlKind::Frame || (c.kind == CtrlKind::TextMsg && c.label.empty()))
-            backdrops.push_back(c.widget);
-    std::sort(backdrops.begin(), backdrops.end(),
-              [](QWidget* a, QWidget* b) { return a->width() * a->height() < b->width() * b->height(); });
-    for (QWidget* w : backdrops) w->lower();
+    if (!deferred) BuildControls(p);
     return p.handle;
+}
+
+}  // namespace
+
+void EnsureBuilt(Panel& p) {
+    if (p.built) return;
+    p.built = true;  // before the controls: building one looks the panel up again
+    BuildControls(p);
+    if (p.onBuilt != nullptr) p.onBuilt(p.handle);
+}
+
+}  // namespace ui
+
+int LoadPanel(int parent, const char* file, int resourceId) {
+    return Load(parent, file, resourceId, false, nullptr);
+}
+
+int LoadPanelDeferred(int parent, const char* file, int resourceId, PanelBuiltPtr built) {
+    return Load(parent, file, resourceId, true, built);
+}
+
+int PanelControlsBuilt(int panel) {
+    Panel* p = FindPanel(panel);
+    if (p == nullptr) return UIE_BAD_PANEL;
+    return p->built ? 1 : 0;
 }
 
 int DisplayPanel(int panel) {
@@ -191,6 +226,7 @@ int DisplayPanel(int panel) {
     if (p == nullptr) return UIE_BAD_PANEL;
     p->visible = true;
     if (p->sheetOf != 0) return UIE_NO_ERROR;  // the tab control shows its active sheet
+    EnsureBuilt(*p);
     const bool wasHidden = p->widget->isHidden();
     if (wasHidden) PlaceWindow(*p);
     p->widget->show();
@@ -384,6 +420,7 @@ int SavePanelImage(int panel, const char* path) {
     Panel* p = FindPanel(panel);
     if (p == nullptr) return UIE_BAD_PANEL;
     if (path == nullptr || *path == '\0') return UIE_FILE;
+    EnsureBuilt(*p);
     // Graphs draw from their own buffers; make sure they fit their widgets first.
     for (auto& [h, q] : Panels())
         for (auto& [id, c] : q->ctrls)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/deferred.h"
 #include "platform/ui/look.h"
 #include "platform/ui/uir.h"
 #include "platform/ui/userint.h"
@@ -107,7 +108,9 @@ struct Panel {
     bool visible = false;
     bool dimmed = false;
     bool popup = false;
-    int sheetOf = 0;  // panel holding the tab control when this panel is a tab sheet
+    int sheetOf = 0;                  // panel holding the tab control when this panel is a tab sheet
+    bool built = true;                // false while a deferred panel's controls wait to be built
+    PanelBuiltPtr onBuilt = nullptr;  // the program's call once they are
     int left = VAL_AUTO_CENTER, top = VAL_AUTO_CENTER;
     int activeCtrl = 0;
 };
@@ -131,7 +134,8 @@ bool CommitShortcut(int panel, int key);  // commits the control whose shortcut 
 
 // Registry.
 Panel* FindPanel(int handle);
-Ctrl* FindCtrl(int panel, int control);
+Ctrl* FindCtrl(int panel, int control);  // builds a deferred panel's controls first
+void EnsureBuilt(Panel& panel);          // a deferred panel's controls, before it shows or is drawn
 std::map<int, std::unique_ptr<Panel>>& Panels();
 void EnsureApp();
 
@@ -160,6 +164,7 @@ void PlaceCaption(Ctrl& ctrl);
 QColor ToQColor(int rgb);
 QFont FontByName(const std::string& name, const QFont& base);
 void SetCtrlVisible(Ctrl& ctrl, bool visible);
+void ShowWidget(QWidget* widget, bool visible);  // only where that changes whether it is hidden
 
 // Colour pickers: the program's and the operator's way of setting one.
 void ColorSet(Ctrl& ctrl, int color);

@@ -10,9 +10,13 @@
 #include "config/config.h"
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uitest.h"
 #include "resources/orvanta_uir.h"
+#include "resources/pwr_table.h"
+#include "shell/colors.h"
+#include "shell/language.h"
 #include "shell/shell.h"
 #include "tests/program_folder.h"
 #include "view/panels.h"
@@ -86,6 +90,26 @@ TEST_F(Shell, TabClicksFollowTheSheetAndIgnoreTheActiveOne) {
     EXPECT_EQ(activeTab, TAB_INTERHARMONIC);
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_DC);
     EXPECT_EQ(activeTab, TAB_DC);
+}
+
+// The window appears without paying for the sheets not on show; each is built when first needed.
+TEST_F(Shell, OnlyTheSheetOnShowIsBuiltAtStart) {
+    for (int tab = 0; tab < MAP_TABS; ++tab)
+        EXPECT_EQ(PanelControlsBuilt(SheetHandle(tab)), tab == TAB_DC ? 1 : 0) << "tab " << tab;
+}
+
+// A sheet first shown after the language and the colours changed looks as one built at start would.
+TEST_F(Shell, ASheetFirstShownLateTakesTheLanguageAndColoursOfThatMoment) {
+    config.language = LANGUAGE_CZECH;
+    SetLanguage();
+    config.channelColor[0] = ConfigRgb(1, 2, 3);
+    SetColors();
+    const int sheet = SheetHandle(TAB_HARMONIC);
+    ASSERT_EQ(PanelControlsBuilt(sheet), 0);
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_HARMONIC);
+    EXPECT_EQ(UiTest_Text(sheet, PWR_CMD_UPPER_U1), "HARMONICKÉ");
+    EXPECT_EQ(UiTest_BackColor(sheet, PWR_FRAME_U1), ConfigRgb(1, 2, 3));
+    EXPECT_FALSE(UiTest_Visible(sheet, PWR_STR_POWER)) << "the harmonic sheet shows no power";
 }
 
 TEST_F(Shell, HarmonicAndFlickerSheetsKeepTheirOwnContents) {
