@@ -22,7 +22,7 @@ const std::map<std::string, std::string, std::less<>>& LongForms() {
         {"SOURCE", "SOUR"},    {"STATE", "STAT"},      {"SYNCHRONIZE", "SYNC"}, {"SYSTEM", "SYST"},
         {"TRIGGER", "TRIG"},   {"UNITS", "UNIT"},      {"VOLTAGE", "VOLT"},     {"FHARMONIC", "FHAR"},
         {"MHARMONIC", "MHAR"}, {"IHARMONIC", "IHAR"},  {"IMMEDIATE", "IMM"},    {"MODEL", "MOD"},
-        {"SERIAL", "SER"},
+        {"SERIAL", "SER"},     {"RECTANGULAR", "RECT"}, {"SINUSOIDAL", "SIN"},  {"SQUARE", "SQU"},
     };
     return forms;
 }
