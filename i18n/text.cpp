@@ -220,6 +220,7 @@ constexpr TextRow kOwnRows[] = {
      "与校准器的连接已中断，程序现已离线。校准器的输出可能仍然开启：请检查校准器，然后重新连接。"},
     {TEXT_STATUS_OFFLINE, "Odpojeno", "Offline", "离线"},
     {TEXT_STATUS_OUTPUTS_UNKNOWN, "Výstupy neznámé", "Outputs unknown", "输出状态未知"},
+    {TEXT_STATUS_FIRMWARE, "FW", "FW", "固件"},
 };
 // clang-format on
 

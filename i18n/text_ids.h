@@ -168,11 +168,12 @@ enum TextId : int {
     TEXT_LINE_LOST = 208,               // the line to the calibrator was lost: offline, outputs maybe live
     TEXT_STATUS_OFFLINE = 209,          // main panel: no calibrator connected, nothing is sent
     TEXT_STATUS_OUTPUTS_UNKNOWN = 210,  // main panel: the last calibrator's outputs may still be live
+    TEXT_STATUS_FIRMWARE = 211,         // main panel, connected: before the firmware version (short)
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_OUTPUTS_UNKNOWN;
+inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_FIRMWARE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,
