@@ -52,7 +52,8 @@ bool fluctuatesHarmonics() {
 // The mode command of sheet `tab` for unit k. The instrument refuses to switch fluctuation on while
 // the unit has no harmonic: such a unit gets the harmonic sheet's mode on the flicker sheet.
 int modeCommand(int tab, int k) {
-    if (tab == TAB_FLICKER && fluctuatesHarmonics() && !holdsHarmonics(k)) return CMD_MODE_BASE[TAB_HARMONIC] + k;
+    if (tab == TAB_FLICKER && fluctuatesHarmonics() && !holdsHarmonics(k))
+        return CMD_MODE_BASE[TAB_HARMONIC] + k;
     return CMD_MODE_BASE[tab] + k;
 }
 

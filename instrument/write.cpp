@@ -97,7 +97,8 @@ WriteOutcome sendHarmonicPair(int command, int ch, int n) {
     const double percent = MAP_GetDouble(MAP_USER, VAR_HARMONIC + n - 1, ch);
     const double phase = MAP_GetDouble(MAP_USER, VAR_HARMONIC_PHASE + n - 1, ch);
     const std::string text = harmonicHead(InstrumentModelOf(model).harmonicSet, ch, n) +
-                             NumberText(percent * HarmonicFundamental(ch) / kWholeFundamental) + "," + NumberText(phase);
+                             NumberText(percent * HarmonicFundamental(ch) / kWholeFundamental) + "," +
+                             NumberText(phase);
     if (SentThisCycle(CMD_HARMONIC, text)) return WriteOutcome::Sent;
     const WriteOutcome result = sendText(command, text);
     if (result == WriteOutcome::Sent) NoteSentThisCycle(CMD_HARMONIC, text);

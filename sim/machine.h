@@ -67,9 +67,9 @@ public:
     std::string identification;
     int harmonics = 0;
     scpi::NumberStyle numbers = scpi::NumberStyle::Plain;
-    bool boolWords = true;          // booleans answer ON/OFF, else 1/0
-    bool optionalSource = false;    // a leading SOURce node may be left out
-    bool strict = true;             // refuses the sets the published pages list as queries only
+    bool boolWords = true;        // booleans answer ON/OFF, else 1/0
+    bool optionalSource = false;  // a leading SOURce node may be left out
+    bool strict = true;           // refuses the sets the published pages list as queries only
     // Harmonic amplitudes in the output's own unit (volts, amperes), harmonic 1 being the unit's
     // level ("amp.<ch>"); otherwise in percent of the fundamental.
     bool harmonicsAbsolute = false;

@@ -261,7 +261,8 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
 
         // FHARmonics:ALL?: a fluctuation state per harmonic, 0 for inactive ones.
         Dialogue fluctuating = QueryOnly(On({}, ch));
-        fluctuating.query = [n](Machine& m, const std::vector<std::string>& args) -> std::optional<std::string> {
+        fluctuating.query = [n](Machine& m,
+                                const std::vector<std::string>& args) -> std::optional<std::string> {
             if (!NoParameters(m, args)) return std::nullopt;
             std::string out;
             for (int h = 1; h <= m.harmonics; ++h) {
@@ -277,7 +278,8 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
         unfluctuate.queryable = false;
         unfluctuate.set = [n](Machine& m, const std::vector<std::string>& args) {
             if (!args.empty()) return m.error(kParameterNotAllowed);
-            for (int h = 1; h <= m.harmonics; ++h) m.props["fluctuate." + n + "." + std::to_string(h)].value = 0;
+            for (int h = 1; h <= m.harmonics; ++h)
+                m.props["fluctuate." + n + "." + std::to_string(h)].value = 0;
         };
         m.dialogue(head + ":FHAR:CLE", unfluctuate);
 

@@ -159,7 +159,8 @@ void ShowConnectionState() {
         // model and firmware the program took it for.
         const InstrumentIdentity& id = IdentifiedInstrument();
         std::string text = id.model;
-        if (!id.firmware.empty()) text += std::string(", ") + GetText(TEXT_STATUS_FIRMWARE) + " " + id.firmware;
+        if (!id.firmware.empty())
+            text += std::string(", ") + GetText(TEXT_STATUS_FIRMWARE) + " " + id.firmware;
         SetCtrlVal(mainHandle, MAIN_LBL_STATUS, text.c_str());
         SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_TEXT_COLOR, kOfflineColor);
         SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_VISIBLE, text.empty() ? 0 : 1);

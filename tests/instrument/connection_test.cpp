@@ -256,7 +256,8 @@ TEST_F(Connection, TheIdentifiedInstrumentIsWrittenToTheTrafficLog) {
     DD_log(nullptr);
     std::ifstream in(path);
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(log.find("PROGRAM ! identified FLUKE 6105A, serial SN 12, firmware 3.20\\x01\n"), std::string::npos)
+    EXPECT_NE(log.find("PROGRAM ! identified FLUKE 6105A, serial SN 12, firmware 3.20\\x01\n"),
+              std::string::npos)
         << log;
     const InstrumentIdentity& id = IdentifiedInstrument();
     EXPECT_EQ(id.maker + "|" + id.model + "|" + id.serial + "|" + id.firmware, "FLUKE|6105A|SN 12|3.20\x01");

@@ -133,9 +133,13 @@ TEST_F(Cycle, OnF6100TheFlickerSheetSwitchesFluctuationOnlyWhereAHarmonicIs) {
     instrument().clearLog();
     MAP_Activate(TAB_FLICKER);
     const Log sent = traffic();
-    const auto at = [&](const std::string& text) { return std::find(sent.begin(), sent.end(), text) - sent.begin(); };
-    const std::string u1Flicker = "SOUR:PHAS1:VOLT:IHAR:STAT OFF;:SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON";
-    const std::string i1Harmonic = "SOUR:PHAS1:CURR:FHAR:STAT OFF;:SOUR:PHAS1:CURR:IHAR:STAT OFF;:SOUR:PHAS1:CURR:MHAR:STAT ON";
+    const auto at = [&](const std::string& text) {
+        return std::find(sent.begin(), sent.end(), text) - sent.begin();
+    };
+    const std::string u1Flicker =
+        "SOUR:PHAS1:VOLT:IHAR:STAT OFF;:SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON";
+    const std::string i1Harmonic =
+        "SOUR:PHAS1:CURR:FHAR:STAT OFF;:SOUR:PHAS1:CURR:IHAR:STAT OFF;:SOUR:PHAS1:CURR:MHAR:STAT ON";
     ASSERT_LT(at(u1Flicker), static_cast<long>(sent.size())) << ::testing::PrintToString(sent);
     EXPECT_LT(at("PHAS1:VOLT:MHAR:HARM4 6,0"), at(u1Flicker));
     EXPECT_LT(at(i1Harmonic), static_cast<long>(sent.size())) << ::testing::PrintToString(sent);
@@ -146,9 +150,11 @@ TEST_F(Cycle, OnF6100TheFlickerSheetSwitchesFluctuationOnlyWhereAHarmonicIs) {
     instrument().clearLog();
     setUser(VAR_HARMONIC + 1, 3, 10.0);
     MAP_UpdateDevice();
-    EXPECT_EQ(traffic(), (Log{"PHAS1:CURR:MHAR:HARM2 0.05,0", "PHAS1:CURR:MHAR:HARM2:AMPL?", "PHAS1:CURR:FHAR:FLUC2 ON",
-                              "SOUR:PHAS1:CURR:IHAR:STAT OFF;:SOUR:PHAS1:CURR:MHAR:STAT ON;:SOUR:PHAS1:CURR:FHAR:STAT ON",
-                              "OUTP:STAT?"}));
+    EXPECT_EQ(
+        traffic(),
+        (Log{"PHAS1:CURR:MHAR:HARM2 0.05,0", "PHAS1:CURR:MHAR:HARM2:AMPL?", "PHAS1:CURR:FHAR:FLUC2 ON",
+             "SOUR:PHAS1:CURR:IHAR:STAT OFF;:SOUR:PHAS1:CURR:MHAR:STAT ON;:SOUR:PHAS1:CURR:FHAR:STAT ON",
+             "OUTP:STAT?"}));
     EXPECT_EQ(instrument().execute("SOUR:PHAS1:CURR:FHAR:STAT?"), "1");
     // Another edit of a unit that fluctuates already sends no mode command.
     instrument().clearLog();

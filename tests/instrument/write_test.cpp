@@ -224,10 +224,8 @@ TEST_F(Write, F6100RangeIsTheChosenRangesOwnLimits) {
         const char* range;
         double rangeTop;
     } cases[] = {
-        {3, 0.0, "SOUR:PHAS1:CURR:RANG 0.25,0.25", 0.25},
-        {4, 0.01, "SOUR:PHAS2:CURR:RANG 0.25,0.25", 0.25},
-        {5, 0.3, "SOUR:PHAS3:CURR:RANG 1,1", 1},
-        {0, 0.0, "SOUR:PHAS1:VOLT:RANG 23,23", 23},
+        {3, 0.0, "SOUR:PHAS1:CURR:RANG 0.25,0.25", 0.25}, {4, 0.01, "SOUR:PHAS2:CURR:RANG 0.25,0.25", 0.25},
+        {5, 0.3, "SOUR:PHAS3:CURR:RANG 1,1", 1},          {0, 0.0, "SOUR:PHAS1:VOLT:RANG 23,23", 23},
         {1, 400, "SOUR:PHAS2:VOLT:RANG 1008,1008", 1008},
     };
     for (const Case& c : cases) {
@@ -239,7 +237,8 @@ TEST_F(Write, F6100RangeIsTheChosenRangesOwnLimits) {
         ASSERT_FALSE(traffic().empty());
         EXPECT_EQ(traffic()[0], c.range);
         expectNoErrors();
-        const std::string unit = std::string(c.ch < MAP_PHASES ? "U" : "I") + std::to_string(PhaseNumber(c.ch));
+        const std::string unit =
+            std::string(c.ch < MAP_PHASES ? "U" : "I") + std::to_string(PhaseNumber(c.ch));
         EXPECT_EQ(instrument().number("range." + unit), c.rangeTop);
         EXPECT_EQ(instrument().number("amp." + unit), c.value);
         EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, c.ch), 1);
@@ -256,13 +255,20 @@ TEST_F(Write, F6100HarmonicsTravelAsPairsInTheChannelsUnit) {
         Log traffic;
         double held, heldPhase;  // the instrument's harmonic 3 of U2
     } cases[] = {
-        {"amplitude", 10, 0, {"PHAS2:VOLT:MHAR:HARM3 23,0", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON"},
-         23, 0},
+        {"amplitude",
+         10,
+         0,
+         {"PHAS2:VOLT:MHAR:HARM3 23,0", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON"},
+         23,
+         0},
         {"phase", 10, -45, {"PHAS2:VOLT:MHAR:HARM3 23,-45", "PHAS2:VOLT:MHAR:HARM3:PANG?"}, 23, -45},
-        {"both", 2.5, 90,
+        {"both",
+         2.5,
+         90,
          {"PHAS2:VOLT:MHAR:HARM3 5.75,90", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON",
           "PHAS2:VOLT:MHAR:HARM3:PANG?"},
-         5.75, 90},
+         5.75,
+         90},
     };
     connect("F6100", SYNC_RESET);
     activeTab = TAB_HARMONIC;

@@ -34,9 +34,9 @@ TEST_F(Hooks, ConnectionLampFollowsTheConnection) {
 TEST_F(Hooks, TheIdentifiedCalibratorIsNamedInEveryLanguage) {
     place("F6105");
     open();
-    for (auto [language, text] : {std::pair{LANGUAGE_CZECH, "6105A, FW 3.20"},
-                                  std::pair{LANGUAGE_CHINESE, "6105A, 固件 3.20"},
-                                  std::pair{LANGUAGE_ENGLISH, "6105A, FW 3.20"}}) {
+    for (auto [language, text] :
+         {std::pair{LANGUAGE_CZECH, "6105A, FW 3.20"}, std::pair{LANGUAGE_CHINESE, "6105A, 固件 3.20"},
+          std::pair{LANGUAGE_ENGLISH, "6105A, FW 3.20"}}) {
         config.language = language;
         SetLanguage();
         EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), text);

@@ -100,8 +100,9 @@ TEST(SetUp, FlukePhenomenaSwitchByTheirOwnStates) {
     auto i = Instrument::Create("F6105");
     i->execute("SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON");
     EXPECT_EQ(i->errors(), std::vector<std::string>{"-221,\"Settings conflict\""});
-    i->execute("*CLS;SOUR:PHAS1:VOLT:MHAR:STAT OFF;:SOUR:PHAS1:VOLT:MHAR:HARM5 10,45;"
-               ":SOUR:PHAS1:VOLT:FHAR:STAT ON;:SOUR:PHAS2:CURR:IHAR:STAT 1");
+    i->execute(
+        "*CLS;SOUR:PHAS1:VOLT:MHAR:STAT OFF;:SOUR:PHAS1:VOLT:MHAR:HARM5 10,45;"
+        ":SOUR:PHAS1:VOLT:FHAR:STAT ON;:SOUR:PHAS2:CURR:IHAR:STAT 1");
     EXPECT_EQ(
         Ask(*i, "PHAS1:VOLT:MHAR:STAT?;PHAS1:VOLT:FHAR:STAT?;PHAS2:CURR:IHAR:STAT?;PHAS2:CURR:IHAR? STAT"),
         "0;1;1;1");
@@ -121,8 +122,8 @@ TEST(SetUp, FlukeTakesWhatThePagesDocument) {
     EXPECT_EQ(Ask(*i, "PHAS2:CURR:FHAR:ALL?").substr(0, 6), "0,0,1,");
     i->execute("PHAS2:CURR:FHAR:CLE");
     EXPECT_EQ(Ask(*i, "PHAS2:CURR:FHAR:FLUC3?;PHAS2:CURR:MHAR:HARM0? AMPL"), "0;1.0E-1");
-    for (auto [word, shortWord] : {std::pair{"RECTANGULAR", "RECT"}, std::pair{"sinusoidal", "SIN"},
-                                   std::pair{"Square", "SQU"}}) {
+    for (auto [word, shortWord] :
+         {std::pair{"RECTANGULAR", "RECT"}, std::pair{"sinusoidal", "SIN"}, std::pair{"Square", "SQU"}}) {
         i->execute(std::string("PHAS1:VOLT:FHAR:SHAP ") + word);
         EXPECT_EQ(Ask(*i, "PHAS1:VOLT:FHAR:SHAP?"), shortWord);
     }
@@ -188,7 +189,7 @@ TEST(Errors, AWrongMessageQueuesItsErrorAndChangesNothing) {
         {"F6100", "SOUR:PHAS1:VOLT:DIPS:TRIG LATER,1", -224},
         {"F6100", "SOUR:PHAS1:VOLT:DIPS? T9", -224},
         {"F6100", "SOUR:PHAS1:VOLT:IHAR ON,200,100", -222},
-        {"F6105", "PHAS1:VOLT:MHAR:HARM2 361,0", -222},   // beyond the 360 V range in use
+        {"F6105", "PHAS1:VOLT:MHAR:HARM2 361,0", -222},    // beyond the 360 V range in use
         {"F6105", "PHAS1:VOLT:MHAR:HARM2:AMPL 10", -113},  // a query only
         {"F6105", "PHAS1:VOLT:MHAR:HARM0 1,90", -222},     // DC has no phase
         {"F6105", "PHAS1:VOLT:FHAR:STAT ON", -221},        // no harmonic to fluctuate
