@@ -234,6 +234,7 @@ constexpr TextRow kOwnRows[] = {
      "Datová složka již má nastavení ovladače; zůstala beze změny a simulátor se použije jen tam, kde to určují: ",
      "The data folder already has driver settings; they were left as they are, and the simulator serves only where they say so: ",
      "数据文件夹中已有驱动程序设置；这些设置保持不变，仅在其指定之处使用模拟器："},
+    {TEXT_STATUS_FIRMWARE, "FW", "FW", "固件"},
 };
 // clang-format on
 

@@ -173,11 +173,12 @@ enum TextId : int {
     TEXT_MANUAL_NO_VIEWER = 213,         // Help found no PDF viewer; the manual's path follows
     TEXT_ALREADY_RUNNING = 214,          // a second start on a data folder in use; the folder follows
     TEXT_SIMULATOR_SETTINGS_KEPT = 215,  // --simulator found ddriver.ini already there; its path follows
+    TEXT_STATUS_FIRMWARE = 216,          // main panel, connected: before the firmware version (short)
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_SIMULATOR_SETTINGS_KEPT;
+inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_FIRMWARE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

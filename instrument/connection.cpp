@@ -86,36 +86,21 @@ void setUp(const InstrumentModelRow& row) {
     if (row.optionWords) readOptions();
 }
 
-bool isAlnum(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A token counts where it starts a word and is not followed by a digit: "6003" names the 6003 in
-// "FLUKE,6003A,..." but not in a serial number such as "960031"; a letter after it is the model's
-// variant.
-bool holdsToken(const char* answer, const char* token) {
-    const std::size_t length = std::strlen(token);
-    for (const char* at = std::strstr(answer, token); at; at = std::strstr(at + 1, token)) {
-        const bool starts = at == answer || !isAlnum(at[-1]);
-        const char next = at[length];
-        if (starts && !(next >= '0' && next <= '9')) return true;
-    }
-    return false;
-}
-
-bool names(const InstrumentModelRow& row, const char* answer) {
+bool names(const InstrumentModelRow& row, const InstrumentIdentity& id) {
     for (const char* token : row.tokens)
-        if (token && holdsToken(answer, token)) return true;
+        if (IdentityNames(id, token)) return true;
     return false;
 }
 
-// Finds the model in the identification answer; -1 when it names none we know.
+// Finds the model by the fields of the identification answer; -1 when it names none we know.
 int identify(const char* answer) {
+    const InstrumentIdentity id = ParseIdentity(answer);
     for (const InstrumentModelRow& row : INSTRUMENT_MODEL_ROWS) {
-        if (!names(row, answer)) continue;
+        if (!names(row, id)) continue;
         model = row.model;
         harmonic_count = MAP_ModelRow(row.model).harmonicCount;
         enableHarmonicPhase = 1;
+        NoteIdentity(id);
         setUp(row);
         return 0;
     }
@@ -226,6 +211,7 @@ int OpenInterface(int type, const char* connection, int sync) {
     // shows no model.
     letGo();
     model = MODEL_NONE;
+    ForgetIdentity();
     showOffline();
     const InstrumentHooks& hooks = Hooks();
 

@@ -3,6 +3,7 @@
 // update cycle, the per-tab mode switch and the connection with model detection. Everything goes
 // through the DD_ functions; the screen is reached only through the hooks below.
 // Single-threaded: every function runs on the user-interface thread.
+#include <string>
 
 // ---- Globals owned here --------------------------------------------------------------------------
 // (model, online, harmonic_count, enableHarmonicPhase, enabledUnits and flukeOptions live in map/.)
@@ -85,6 +86,13 @@ int MAP_Live(int id);
 // answered and the connection is set up, else 0 (the operator is told with TEXT_CALIBRATOR_NOT_FOUND).
 int OpenInterface(int type, const char* connection, int sync);
 void CloseInterface();
+// The four fields of the identification answer (maker, model, serial number, firmware), blanks
+// around each removed. All empty until a connection identified a model.
+struct InstrumentIdentity {
+    std::string maker, model, serial, firmware;
+};
+// What the instrument of the last connection attempt said it is; empty when no model was identified.
+const InstrumentIdentity& IdentifiedInstrument();
 // Resets the instrument and `device` to the defaults.
 void MAP_ResetDevice();
 // After MAP_ResetDevice: sends every variable in which `user` differs from `device`, then enables

@@ -32,6 +32,17 @@ inline constexpr int kOutputSwitchTimeout = 300;
 inline constexpr std::size_t kAnswerSize = 1000;
 inline constexpr std::size_t kSetupAnswerSize = 200;
 
+// The identification answer split at its commas into maker, model, serial number and firmware
+// (missing fields empty; a fourth comma and what follows stay in the firmware).
+InstrumentIdentity ParseIdentity(const char* answer);
+// A model row's token names the instrument: "Maker,Model" where the maker field is Maker and the
+// model field is Model or Model with a letter variant after it ("Fluke,6100" takes 6100A and
+// 6100B); a token without a comma asks the model field alone. Letter case does not count.
+bool IdentityNames(const InstrumentIdentity& id, const char* token);
+// Keeps the identified instrument for the screen and writes it to the traffic log.
+void NoteIdentity(const InstrumentIdentity& id);
+void ForgetIdentity();
+
 // The channel's number inside its kind: U1..U3 and I1..I3 both give 1..3.
 inline int PhaseNumber(int ch) {
     return MapIsVoltage(ch) ? ch + 1 : ch - MAP_PHASES + 1;
@@ -69,6 +80,12 @@ void LeaveLostLine();
 bool OutputsMayBeOn();
 // Whether the last instrument may have live outputs that the program could not switch off.
 void SetOutputsUnknown(bool unknown);
+
+// The fundamental a harmonic's percentage is taken of where the model sets harmonics in the
+// channel's unit: the live sheet's amplitude of channel ch as the instrument holds it.
+double HarmonicFundamental(int ch);
+// The whole of the fundamental, in the percent the map holds harmonic amplitudes in.
+inline constexpr double kWholeFundamental = 100;
 
 // The mirror takes the operator's setting of (id, ch) as it is, without traffic (a sheet that is
 // not live on a model with one block per unit).

@@ -27,8 +27,11 @@ enum class FittedQuery {
 inline constexpr int INSTRUMENT_INPUT_WORDS = 3;
 
 struct InstrumentModelRow {
-    int model;                  // MapModel; the row's index, checked below
-    const char* tokens[2];      // the identification answer holds one of them (null: unused)
+    int model;  // MapModel; the row's index, checked below
+    // The identification answer names the model by one of them (null: unused): "Maker,Model" asks
+    // the maker and model fields, "Model" the model field alone; the model field may add a letter
+    // variant. Letter case does not count.
+    const char* tokens[2];
     const char* commandFile;    // loaded once the model is known
     bool remote;                // CMD_REMOTE at connection and before a batch of harmonics
     bool overRangeQuery;        // CMD_HARMONIC_OVER_RANGE: a harmonic over range blocks the phases
@@ -59,6 +62,11 @@ struct InstrumentModelRow {
     const char* shapeZeroWord;  // modulation shape 0
     KindForms harmonicSet;      // DD_set2 texts, followed by the value
     KindForms harmonicPhaseSet;
+    // A harmonic's amplitude and phase go out together, "<amplitude>,<phase>" after harmonicSet (the
+    // stored phase with each amplitude, the stored amplitude with each phase), the amplitude in the
+    // channel's own unit: percent of the fundamental times the live sheet's amplitude over 100. The
+    // amplitude query answers in that unit too.
+    bool harmonicPairs;
     KindForms harmonicQuery;  // DD_get2 texts
     KindForms harmonicPhaseQuery;
     KindForms harmonicOff;          // a harmonic below the smallest amplitude (null: sent as a number)
@@ -92,6 +100,7 @@ inline constexpr InstrumentModelRow INSTRUMENT_Q417_LANGUAGE = {
     .shapeZeroWord = "OFF",
     .harmonicSet = {"PHAR:VOLT%i:HARM%i ", "PHAR:CURR%i:HARM%i "},
     .harmonicPhaseSet = {"PHAR:VOLT%i:HARM%i:PHAS ", "PHAR:CURR%i:HARM%i:PHAS "},
+    .harmonicPairs = false,
     .harmonicQuery = {"PHAR:VOLT%i:HARM%i?", "PHAR:CURR%i:HARM%i?"},
     .harmonicPhaseQuery = {"PHAR:VOLT%i:HARM%i:PHAS?", "PHAR:CURR%i:HARM%i:PHAS?"},
     .harmonicOff = INSTRUMENT_NO_FORM,
@@ -113,7 +122,7 @@ inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
     [] {
         InstrumentModelRow row = INSTRUMENT_Q417_LANGUAGE;
         row.model = MODEL_F6003;
-        row.tokens[0] = "6003";
+        row.tokens[0] = "Fluke,6003A";
         row.commandFile = "DD_F6003.ini";
         return row;
     }(),
@@ -138,8 +147,10 @@ inline constexpr InstrumentModelRow INSTRUMENT_MODEL_ROWS[MAP_MODELS] = {
         .inputWords = {"FREE", "EONE", "EREP"},
         .otherInput = 0,
         .shapeZeroWord = "SQU",
-        .harmonicSet = {"PHAS%i:VOLT:MHAR:HARM%i:AMPL ", "PHAS%i:CURR:MHAR:HARM%i:AMPL "},
-        .harmonicPhaseSet = {"PHAS%i:VOLT:MHAR:HARM%i:PANG ", "PHAS%i:CURR:MHAR:HARM%i:PANG "},
+        // HARMonic<y>:AMPLitude and :PANGle are queries only; the set takes the pair.
+        .harmonicSet = {"PHAS%i:VOLT:MHAR:HARM%i ", "PHAS%i:CURR:MHAR:HARM%i "},
+        .harmonicPhaseSet = {"PHAS%i:VOLT:MHAR:HARM%i ", "PHAS%i:CURR:MHAR:HARM%i "},
+        .harmonicPairs = true,
         .harmonicQuery = {"PHAS%i:VOLT:MHAR:HARM%i:AMPL?", "PHAS%i:CURR:MHAR:HARM%i:AMPL?"},
         .harmonicPhaseQuery = {"PHAS%i:VOLT:MHAR:HARM%i:PANG?", "PHAS%i:CURR:MHAR:HARM%i:PANG?"},
         .harmonicOff = {"PHAS%i:VOLT:MHAR:HARM%i 0.0,0.0", "PHAS%i:CURR:MHAR:HARM%i 0.0,0.0"},

@@ -1,4 +1,5 @@
 // The read path: one query per variable, its answer read by the argument type and stored in `device`.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -93,6 +94,27 @@ bool readWord(int type, const char* a, int* value) {
     }
 }
 
+// A harmonic amplitude answered in the channel's unit, as percent of the fundamental. Harmonic 1 is
+// the fundamental itself. An answer that is what the operator's percentage went out as is that
+// percentage (the division would not always give back the same double). Without a fundamental the
+// answer says nothing about the percentage: false.
+bool percentOfFundamental(int id, int ch, double* value) {
+    constexpr double kSameAnswer = 1e-9;  // relative; far below any instrument's resolution
+    if (id == VAR_HARMONIC) {
+        *value = kWholeFundamental;
+        return true;
+    }
+    const double fundamental = HarmonicFundamental(ch);
+    if (!(fundamental > 0)) return false;
+    const double operators = MAP_GetDouble(MAP_USER, id, ch);
+    const double sent = operators * fundamental / kWholeFundamental;
+    if (std::fabs(*value - sent) <= kSameAnswer * std::fabs(sent))
+        *value = operators;
+    else
+        *value = *value * kWholeFundamental / fundamental;
+    return true;
+}
+
 }  // namespace
 
 int MAP_ReadDevice(int id, int ch) {
@@ -164,6 +186,7 @@ int MAP_ReadDevice(int id, int ch) {
         read = ParseNumber(answer, sizeof answer, &value);
     }
     if (!read) return unread(id, ch);
+    if (command == CMD_HARMONIC && row.harmonicPairs && !percentOfFundamental(id, ch, &value)) return 0;
     return stored(id, ch, &value);
 }
 

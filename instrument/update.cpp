@@ -23,19 +23,61 @@ void switchOutput() {
     MAP_ReadDevice(VAR_OUTPUT, 0);
 }
 
-// Some models produce a harmonic only once its fluctuation switch is on.
-void switchHarmonicOn(int id, int ch) {
+// Some models produce a harmonic only once its fluctuation switch is on. True when it was sent.
+bool switchHarmonicOn(int id, int ch) {
     const KindForms& forms = InstrumentModelOf(model).harmonicFluctuation;
     if (!forms.volt || id < VAR_HARMONIC || id >= VAR_HARMONIC + HarmonicCount() || !ChannelFitted(ch))
-        return;
+        return false;
     double amplitude = 0;
     MAP_GetVariable(MAP_DEVICE, id, ch, &amplitude);
-    if (!(amplitude > INSTRUMENT_HARMONIC_SMALLEST)) return;
+    if (!(amplitude > INSTRUMENT_HARMONIC_SMALLEST)) return false;
     char text[64];
     std::snprintf(text, sizeof text, MapIsVoltage(ch) ? forms.volt : forms.curr, PhaseNumber(ch),
                   id - VAR_HARMONIC + 1);
     NoteStatus(DD_set2(instrumentHandle, CMD_HARMONIC_FLUCTUATION, text));
+    return true;
 }
+
+bool holdsHarmonics(int ch) {
+    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + HarmonicCount(); ++id)
+        if (MAP_GetDouble(MAP_DEVICE, id, ch) > INSTRUMENT_HARMONIC_SMALLEST) return true;
+    return false;
+}
+
+bool fluctuatesHarmonics() {
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    return row.modeCommands && row.harmonicFluctuation.volt;
+}
+
+// The mode command of sheet `tab` for unit k. The instrument refuses to switch fluctuation on while
+// the unit has no harmonic: such a unit gets the harmonic sheet's mode on the flicker sheet.
+int modeCommand(int tab, int k) {
+    if (tab == TAB_FLICKER && fluctuatesHarmonics() && !holdsHarmonics(k))
+        return CMD_MODE_BASE[TAB_HARMONIC] + k;
+    return CMD_MODE_BASE[tab] + k;
+}
+
+// A sheet's activation sends the mode commands itself, after the cycle that switches the outputs off.
+bool activating = false;
+
+// On the flicker sheet, the units without a harmonic when a cycle starts have fluctuation off
+// (modeCommand); one that gains a harmonic in the cycle gets the flicker sheet's mode after it.
+struct FluctuationWatch {
+    bool watching = false;
+    bool without[MAP_CHANNELS] = {};
+    bool gained[MAP_CHANNELS] = {};
+
+    FluctuationWatch() {
+        watching = !activating && activeTab == TAB_FLICKER && fluctuatesHarmonics();
+        for (int k = 0; watching && k < MAP_CHANNELS; ++k) without[k] = !holdsHarmonics(k);
+    }
+    void switchedOn(int ch) { gained[ch] = true; }
+    void fluctuateAgain() const {
+        for (int k = 0; watching && k < MAP_CHANNELS && !InstrumentSilent(); ++k)
+            if (without[k] && gained[k] && ChannelFitted(k))
+                NoteStatus(DD_set(instrumentHandle, CMD_MODE_BASE[TAB_FLICKER] + k, nullptr));
+    }
+};
 
 // The instrument took the value of (id, ch) but its answer to the read-back could not be read.
 // The mirror holds what was sent: left on the old value, it would hand that back to the screen (an
@@ -94,6 +136,10 @@ bool inBlock(const MapTabBlock& b, int id) {
 
 }  // namespace
 
+double HarmonicFundamental(int ch) {
+    return MAP_GetDouble(MAP_DEVICE, MAP_TAB_BLOCKS[liveTab()].amplitude, ch);
+}
+
 int MAP_Live(int id) {
     if (!InstrumentModelOf(model).oneBlockPerUnit) return 1;
     bool block = false;
@@ -131,6 +177,7 @@ void MAP_UpdateDevice() {
     // different, and the next cycle tries it again.
     ForgetSilence();
     const OncePerCycle once;
+    FluctuationWatch fluctuation;
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID && !InstrumentSilent(); ++id) {
         for (int ch = 0; ch < MAP_CHANNELS && !InstrumentSilent(); ++ch) {
             const int compared = MAP_Compare(id, ch);
@@ -146,7 +193,7 @@ void MAP_UpdateDevice() {
             }
             writeAndReadBack(id, ch);
             if (InstrumentSilent()) break;
-            switchHarmonicOn(id, ch);
+            if (switchHarmonicOn(id, ch)) fluctuation.switchedOn(ch);
         }
         if (hooks.progress) hooks.progress(100 * id / (MAP_LAST_ID + 1));
     }
@@ -160,6 +207,7 @@ void MAP_UpdateDevice() {
     // Nor have the display units: a reset of the instrument must not take the operator's choice.
     device.phaseUnit = user.phaseUnit;
     device.powerUnit = user.powerUnit;
+    fluctuation.fluctuateAgain();
     if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
     InstrumentWaitCursor(0);
@@ -168,11 +216,13 @@ void MAP_UpdateDevice() {
 
 void MAP_Activate(int tab) {
     ForgetSilence();
+    activating = true;
     SwitchOutputsOff();
     // The map may have believed the outputs off while the instrument had them on (a connection
     // that took neither side's settings): the cycle found nothing to send, but its read-back shows
     // them live. Switching off once more reaches the instrument.
     if (online && !InstrumentSilent() && device.output != 0) SwitchOutputsOff();
+    activating = false;
     // When the switch-off found the instrument silent the operator has been told, and the mode
     // commands would only wait for it again.
     if (online && !InstrumentSilent() && MapIsTab(tab)) {
@@ -182,7 +232,7 @@ void MAP_Activate(int tab) {
             MAP_WriteDevice(b.amplitude, 0);
         } else if (CMD_MODE_BASE[tab] != CMD_NONE) {
             for (int k = 0; k < MAP_CHANNELS && !InstrumentSilent(); ++k)
-                if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, CMD_MODE_BASE[tab] + k, nullptr));
+                if (ChannelFitted(k)) NoteStatus(DD_set(instrumentHandle, modeCommand(tab, k), nullptr));
             for (int id : {b.amplitude, b.phase, b.on, b.frequency}) {
                 for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch) && !InstrumentSilent(); ++ch) {
                     writeAndReadBack(id, ch);

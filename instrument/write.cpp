@@ -91,6 +91,20 @@ std::string intText(int type, int v) {
     }
 }
 
+// The pair form: amplitude and phase of harmonic n from `user`, the amplitude in the channel's unit.
+// Within a cycle the amplitude's and the phase's writes make the same text: it goes out once.
+WriteOutcome sendHarmonicPair(int command, int ch, int n) {
+    const double percent = MAP_GetDouble(MAP_USER, VAR_HARMONIC + n - 1, ch);
+    const double phase = MAP_GetDouble(MAP_USER, VAR_HARMONIC_PHASE + n - 1, ch);
+    const std::string text = harmonicHead(InstrumentModelOf(model).harmonicSet, ch, n) +
+                             NumberText(percent * HarmonicFundamental(ch) / kWholeFundamental) + "," +
+                             NumberText(phase);
+    if (SentThisCycle(CMD_HARMONIC, text)) return WriteOutcome::Sent;
+    const WriteOutcome result = sendText(command, text);
+    if (result == WriteOutcome::Sent) NoteSentThisCycle(CMD_HARMONIC, text);
+    return result;
+}
+
 WriteOutcome writeHarmonic(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC + 1;
     if (n == 1) return WriteOutcome::NotSent;  // the fundamental is the channel's amplitude, never a harmonic
@@ -108,15 +122,16 @@ WriteOutcome writeHarmonic(int id, int ch, double value) {
         MAP_SetVariable(MAP_USER, id, ch, &zero);
         return WriteOutcome::Sent;
     }
+    if (row.harmonicPairs) return sendHarmonicPair(CMD_HARMONIC, ch, n);
     return sendText(CMD_HARMONIC, harmonicHead(row.harmonicSet, ch, n) + NumberText(value));
 }
 
 WriteOutcome writeHarmonicPhase(int id, int ch, double value) {
     const int n = id - VAR_HARMONIC_PHASE + 1;
     if (n == 1) return WriteOutcome::NotSent;
-    const std::string text =
-        harmonicHead(InstrumentModelOf(model).harmonicPhaseSet, ch, n) + NumberText(value);
-    return sendText(CMD_HARMONIC_PHASE, text);
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    if (row.harmonicPairs) return sendHarmonicPair(CMD_HARMONIC_PHASE, ch, n);
+    return sendText(CMD_HARMONIC_PHASE, harmonicHead(row.harmonicPhaseSet, ch, n) + NumberText(value));
 }
 
 bool isAmplitude(int id) {
@@ -205,9 +220,13 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     const int silentBefore = SilentExchanges();
     const auto metSilence = [&] { return SilentExchanges() != silentBefore; };
     if (row.rangeBeforeAmplitude && isAmplitude(id)) {
-        double suggested = 0, range = 0;
-        GetFlukeRange(value, ch, &suggested, &range, nullptr);
-        send(CMD_RANGE + ch, NumberText(suggested) + "," + NumberText(range));
+        // The instrument takes the lower and upper limit the range must cover and picks the
+        // narrowest that does: the chosen range's top as both limits picks that range. The value
+        // itself as the lower limit would be refused below the smallest range's lower limit (a
+        // current under 0.05 A, zero included).
+        double range = 0;
+        GetFlukeRange(value, ch, nullptr, &range, nullptr);
+        send(CMD_RANGE + ch, NumberText(range) + "," + NumberText(range));
         if (metSilence()) return WriteOutcome::Failed;
     }
     if (row.phaseAdjust && isPhase(id)) {

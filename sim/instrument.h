@@ -99,8 +99,8 @@ public:
     void setOptions(const std::array<int, 8>& options);
     std::array<int, 8> options() const;
 
-    // A 6100/6105 lists the single harmonic sets HARMonic<n>:AMPLitude and :PANGle as queries only, yet
-    // the program sends them; a strict instrument refuses them as the real one would (-113). Off by default.
+    // A 6100/6105 lists the single harmonic sets HARMonic<n>:AMPLitude and :PANGle as queries only: a
+    // strict instrument refuses them as the real one would (-113). Strict by default; off takes them.
     void setStrict(bool strict);
 
     // Every message received, in order, exactly as sent (terminator stripped).

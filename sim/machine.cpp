@@ -113,9 +113,17 @@ double Machine::value(const std::string& prop) const {
 int Machine::harmonicOverRange() const {
     for (int ch = 0; ch < 6; ++ch) {
         if (!unitFitted(ch)) continue;
+        const std::string name = ChannelName(ch);
         double sum = 0;
-        for (int n = 1; n <= harmonics; ++n)
-            sum += value("harmonic." + ChannelName(ch) + "." + std::to_string(n));
+        if (harmonicsAbsolute) {
+            // Percent of the level, which is harmonic 1 itself.
+            const double level = value("amp." + name);
+            sum = 100;
+            for (int n = 0; n <= harmonics && level > 0; ++n)
+                if (n != 1) sum += value("harmonic." + name + "." + std::to_string(n)) / level * 100;
+        } else {
+            for (int n = 1; n <= harmonics; ++n) sum += value("harmonic." + name + "." + std::to_string(n));
+        }
         if (sum > harmonicSumLimit) return 1;
     }
     return 0;
@@ -137,9 +145,12 @@ std::optional<double> Machine::parse(const std::string& name, const std::string&
             return std::nullopt;
         }
         case Property::Type::Word: {
-            std::string word = scpi::Upper(text);
+            // A word may come in its long form ("RECTangular").
+            const std::string word = scpi::Upper(text);
+            const std::optional<std::string> shortForm = scpi::CanonicalHeader(word);
             for (std::size_t i = 0; i < p.words.size(); ++i)
-                if (p.words[i] == word) return static_cast<double>(i);
+                if (p.words[i] == word || (shortForm && word[0] != '*' && p.words[i] == *shortForm))
+                    return static_cast<double>(i);
             error(kIllegalParameterValue);
             return std::nullopt;
         }

@@ -67,9 +67,12 @@ public:
     std::string identification;
     int harmonics = 0;
     scpi::NumberStyle numbers = scpi::NumberStyle::Plain;
-    bool boolWords = true;          // booleans answer ON/OFF, else 1/0
-    bool optionalSource = false;    // a leading SOURce node may be left out
-    bool strict = false;            // also refuses the sets listed as queries only that the program sends
+    bool boolWords = true;        // booleans answer ON/OFF, else 1/0
+    bool optionalSource = false;  // a leading SOURce node may be left out
+    bool strict = true;           // refuses the sets the published pages list as queries only
+    // Harmonic amplitudes in the output's own unit (volts, amperes), harmonic 1 being the unit's
+    // level ("amp.<ch>"); otherwise in percent of the fundamental.
+    bool harmonicsAbsolute = false;
     double harmonicSumLimit = 200;  // percent of the fundamental, summed over all orders
     std::array<bool, 3> fitted{true, true, true};
     std::array<int, 8> options{};

@@ -57,14 +57,39 @@ Dialogue QueryOnly(Dialogue d) {
     return d;
 }
 
-// Listed as a query only, yet the program sets it (its harmonic texts are fixed): accepted unless the
-// instrument is strict.
+// Listed as a query only: refused unless the instrument was made lenient.
 Dialogue ListedAsQuery(Dialogue d) {
     d.set = [props = d.props](Machine& m, const std::vector<std::string>& args) {
         if (m.strict) return m.error(kUndefinedHeader);
         m.assign(props, args);
     };
     return d;
+}
+
+std::string HarmonicName(const std::string& n, int h) {
+    return "harmonic." + n + "." + std::to_string(h);
+}
+std::string HarmonicPhaseName(const std::string& n, int h) {
+    return "harmonicphase." + n + "." + std::to_string(h);
+}
+// Harmonic 1 is the unit's level.
+std::string HarmonicAmplitudeName(const std::string& n, int h) {
+    return h == 1 ? "amp." + n : HarmonicName(n, h);
+}
+
+// Some harmonic other than the fundamental is active: fluctuation has something to fluctuate.
+bool HoldsHarmonics(const Machine& m, const std::string& n) {
+    for (int h = 0; h <= m.harmonics; ++h)
+        if (h != 1 && m.value(HarmonicName(n, h)) != 0) return true;
+    return false;
+}
+
+// The highest harmonic with an amplitude; at least the fundamental.
+int HighestHarmonic(const Machine& m, const std::string& n) {
+    int highest = 1;
+    for (int h = 2; h <= m.harmonics; ++h)
+        if (m.value(HarmonicName(n, h)) != 0) highest = h;
+    return highest;
 }
 
 std::optional<std::string> NoParameters(Machine& m, const std::vector<std::string>& args) {
@@ -80,6 +105,7 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
     m.model = model;
     m.identification = f6105 ? "Fluke,6105A,SIM6105,3.20" : "Fluke,6100A,SIM6100,3.20";
     m.harmonics = 100;
+    m.harmonicsAbsolute = true;
     m.numbers = scpi::NumberStyle::Fluke;
     m.boolWords = false;
     m.optionalSource = true;
@@ -106,7 +132,16 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
         amp.maxFrom = "range." + n;
         m.add("amp." + n, amp);
         m.dialogue(head + ":AMPL", QueryOnly(On({"amp." + n}, ch)));
-        m.dialogue(head + ":MHAR:AMPL", On({"amp." + n}, ch));
+        // The RMS of the waveshape: the harmonics are scaled along, so that the shape stays.
+        Dialogue level = On({"amp." + n}, ch);
+        level.set = [n](Machine& m, const std::vector<std::string>& args) {
+            const double before = m.value("amp." + n);
+            if (!m.assign({"amp." + n}, args) || before <= 0) return;
+            const double factor = m.value("amp." + n) / before;
+            for (int h = 0; h <= m.harmonics; ++h)
+                if (h != 1) m.props[HarmonicName(n, h)].value *= factor;
+        };
+        m.dialogue(head + ":MHAR:AMPL", level);
         // Phase 1 voltage is the reference of all other phases.
         m.add("phase." + n, ch == 0 ? Real(0, 0, 0) : Real(ch % 3 == 2 ? -120 : ch % 3 * 120.0, -180, 180));
         m.dialogue(head + ":PHAS", On({"phase." + n}, ch));
@@ -164,34 +199,89 @@ void BuildFlukeModel(Machine& m, const std::string& model) {
             if (args.size() != 1) return m.error(args.empty() ? kMissingParameter : kParameterNotAllowed);
             auto on = m.parse("fhar.on." + n, args[0]);
             if (!on) return;
-            if (*on != 0 && m.value("mhar.on." + n) == 0) return m.error(kSettingsConflict);
+            if (*on != 0 && !HoldsHarmonics(m, n)) return m.error(kSettingsConflict);
             m.props["fhar.on." + n].value = *on;
         };
         m.dialogue(head + ":FHAR:STAT", fluctuation);
 
-        for (int h = 1; h <= m.harmonics; ++h) {
-            const std::string a = "harmonic." + n + "." + std::to_string(h);
-            const std::string p = "harmonicphase." + n + "." + std::to_string(h);
-            const std::string f = "fluctuate." + n + "." + std::to_string(h);
-            m.add(a, h == 1 ? Real(100, 0, 150) : Real(0, 0, 100));
-            m.add(p, Real(0, -180, 180));
-            m.add(f, Bool(false));
+        // HARMonic<y> <amplitude>,<phase>, y 0..100, the amplitude in volts or amperes; 0 is DC,
+        // whose phase must be 0.
+        for (int h = 0; h <= m.harmonics; ++h) {
+            const std::string a = HarmonicAmplitudeName(n, h);
+            const std::string p = HarmonicPhaseName(n, h);
+            if (h != 1) {
+                Property harmonic = Real(0, 0, 0);
+                harmonic.maxFrom = "range." + n;
+                m.add(a, harmonic);
+            }
+            m.add(p, h == 0 ? Real(0, 0, 0) : Real(0, -180, 180));
             const std::string harm = head + ":MHAR:HARM" + std::to_string(h);
             m.dialogue(harm, On({a, p}, ch, {"AMPL", "PANG"}));
             m.dialogue(harm + ":AMPL", ListedAsQuery(On({a}, ch)));
             m.dialogue(harm + ":PANG", ListedAsQuery(On({p}, ch)));
+            if (h == 0) continue;
+            const std::string f = "fluctuate." + n + "." + std::to_string(h);
+            m.add(f, Bool(false));
             m.dialogue(head + ":FHAR:FLUC" + std::to_string(h), On({f}, ch));
         }
+        // ALL? [AMPL|PANG]: every harmonic up to the highest active one, quoted, as the pages print it.
+        Dialogue all = QueryOnly(On({}, ch));
+        all.query = [n](Machine& m, const std::vector<std::string>& args) -> std::optional<std::string> {
+            std::optional<std::string> which;
+            if (args.size() > 1) {
+                m.error(kParameterNotAllowed);
+                return std::nullopt;
+            }
+            if (!args.empty()) {
+                which = scpi::CanonicalHeader(args[0]);
+                if (which != "AMPL" && which != "PANG") {
+                    m.error(kIllegalParameterValue);
+                    return std::nullopt;
+                }
+            }
+            std::string out;
+            for (int h = 1; h <= HighestHarmonic(m, n); ++h) {
+                if (which != "PANG") out += (out.empty() ? "" : ",") + m.answer(HarmonicAmplitudeName(n, h));
+                if (which != "AMPL") out += (out.empty() ? "" : ",") + m.answer(HarmonicPhaseName(n, h));
+            }
+            return "\"" + out + "\"";
+        };
+        m.dialogue(head + ":MHAR:ALL", all);
         Dialogue clear = On({}, ch);
         clear.queryable = false;
         clear.set = [n](Machine& m, const std::vector<std::string>& args) {
             if (!args.empty()) return m.error(kParameterNotAllowed);
-            for (int h = 2; h <= m.harmonics; ++h) {
-                m.props["harmonic." + n + "." + std::to_string(h)].value = 0;
-                m.props["harmonicphase." + n + "." + std::to_string(h)].value = 0;
+            for (int h = 0; h <= m.harmonics; ++h) {
+                if (h == 1) continue;
+                m.props[HarmonicName(n, h)].value = 0;
+                m.props[HarmonicPhaseName(n, h)].value = 0;
             }
         };
         m.dialogue(head + ":MHAR:CLE", clear);
+
+        // FHARmonics:ALL?: a fluctuation state per harmonic, 0 for inactive ones.
+        Dialogue fluctuating = QueryOnly(On({}, ch));
+        fluctuating.query = [n](Machine& m,
+                                const std::vector<std::string>& args) -> std::optional<std::string> {
+            if (!NoParameters(m, args)) return std::nullopt;
+            std::string out;
+            for (int h = 1; h <= m.harmonics; ++h) {
+                const bool active = h == 1 || m.value(HarmonicName(n, h)) != 0;
+                const bool on = active && m.value("fluctuate." + n + "." + std::to_string(h)) != 0;
+                out += std::string(out.empty() ? "" : ",") + (on ? "1" : "0");
+            }
+            return out;
+        };
+        m.dialogue(head + ":FHAR:ALL", fluctuating);
+        // FHARmonics:CLEar ends the fluctuation of every harmonic (no query form).
+        Dialogue unfluctuate = On({}, ch);
+        unfluctuate.queryable = false;
+        unfluctuate.set = [n](Machine& m, const std::vector<std::string>& args) {
+            if (!args.empty()) return m.error(kParameterNotAllowed);
+            for (int h = 1; h <= m.harmonics; ++h)
+                m.props["fluctuate." + n + "." + std::to_string(h)].value = 0;
+        };
+        m.dialogue(head + ":FHAR:CLE", unfluctuate);
 
         m.add("fhar.depth." + n, Real(0, 0, 100));
         m.add("fhar.freq." + n, Real(10, 0.008, 30));

@@ -12,17 +12,17 @@ namespace {
 // Long mnemonics the simulated models accept besides the short forms.
 const std::map<std::string, std::string, std::less<>>& LongForms() {
     static const std::map<std::string, std::string, std::less<>> forms = {
-        {"ADJUST", "ADJ"},     {"AMPLITUDE", "AMPL"},  {"ANGLE", "ANGL"},       {"CLEAR", "CLE"},
-        {"CURRENT", "CURR"},   {"DELAY", "DEL"},       {"DEPTH", "DEPT"},       {"ENABLE", "ENAB"},
-        {"ERROR", "ERR"},      {"FHARMONICS", "FHAR"}, {"FITTED", "FITT"},      {"FLUCTUATE", "FLUC"},
-        {"FREQUENCY", "FREQ"}, {"HARMONIC", "HARM"},   {"IHARMONICS", "IHAR"},  {"INPUT", "INP"},
-        {"LEVEL", "LEV"},      {"LIMIT", "LIM"},       {"LOCAL", "LOC"},        {"MHARMONICS", "MHAR"},
-        {"MODULATION", "MOD"}, {"OUTPUT", "OUTP"},     {"PANGLE", "PANG"},      {"PHASE", "PHAS"},
-        {"RANGE", "RANG"},     {"REMOTE", "REM"},      {"REPEAT", "REP"},       {"SHAPE", "SHAP"},
-        {"SOURCE", "SOUR"},    {"STATE", "STAT"},      {"SYNCHRONIZE", "SYNC"}, {"SYSTEM", "SYST"},
-        {"TRIGGER", "TRIG"},   {"UNITS", "UNIT"},      {"VOLTAGE", "VOLT"},     {"FHARMONIC", "FHAR"},
-        {"MHARMONIC", "MHAR"}, {"IHARMONIC", "IHAR"},  {"IMMEDIATE", "IMM"},    {"MODEL", "MOD"},
-        {"SERIAL", "SER"},
+        {"ADJUST", "ADJ"},     {"AMPLITUDE", "AMPL"},   {"ANGLE", "ANGL"},       {"CLEAR", "CLE"},
+        {"CURRENT", "CURR"},   {"DELAY", "DEL"},        {"DEPTH", "DEPT"},       {"ENABLE", "ENAB"},
+        {"ERROR", "ERR"},      {"FHARMONICS", "FHAR"},  {"FITTED", "FITT"},      {"FLUCTUATE", "FLUC"},
+        {"FREQUENCY", "FREQ"}, {"HARMONIC", "HARM"},    {"IHARMONICS", "IHAR"},  {"INPUT", "INP"},
+        {"LEVEL", "LEV"},      {"LIMIT", "LIM"},        {"LOCAL", "LOC"},        {"MHARMONICS", "MHAR"},
+        {"MODULATION", "MOD"}, {"OUTPUT", "OUTP"},      {"PANGLE", "PANG"},      {"PHASE", "PHAS"},
+        {"RANGE", "RANG"},     {"REMOTE", "REM"},       {"REPEAT", "REP"},       {"SHAPE", "SHAP"},
+        {"SOURCE", "SOUR"},    {"STATE", "STAT"},       {"SYNCHRONIZE", "SYNC"}, {"SYSTEM", "SYST"},
+        {"TRIGGER", "TRIG"},   {"UNITS", "UNIT"},       {"VOLTAGE", "VOLT"},     {"FHARMONIC", "FHAR"},
+        {"MHARMONIC", "MHAR"}, {"IHARMONIC", "IHAR"},   {"IMMEDIATE", "IMM"},    {"MODEL", "MOD"},
+        {"SERIAL", "SER"},     {"RECTANGULAR", "RECT"}, {"SINUSOIDAL", "SIN"},   {"SQUARE", "SQU"},
     };
     return forms;
 }

@@ -155,7 +155,15 @@ void ShowConnectionState() {
     constexpr int kOfflineColor = 0x5A6270;
     constexpr int kUnknownColor = 0xA65200;  // the dark of the unconfirmed lamps' amber
     if (online) {
-        SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_VISIBLE, 0);
+        // Connected, the label names the calibrator that answered, so that the operator sees which
+        // model and firmware the program took it for.
+        const InstrumentIdentity& id = IdentifiedInstrument();
+        std::string text = id.model;
+        if (!id.firmware.empty())
+            text += std::string(", ") + GetText(TEXT_STATUS_FIRMWARE) + " " + id.firmware;
+        SetCtrlVal(mainHandle, MAIN_LBL_STATUS, text.c_str());
+        SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_TEXT_COLOR, kOfflineColor);
+        SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_VISIBLE, text.empty() ? 0 : 1);
         return;
     }
     const bool unknown = OutputsUnknown() != 0;

@@ -114,8 +114,8 @@ RefreshWatch SetRefreshWatch(RefreshWatch watch);
 void MAP_Refresh(int all);
 
 // The main panel's word on its lamps, in the current language: "Offline" while no calibrator is
-// connected, "Outputs unknown" while the last one may have live outputs (OutputsUnknown), nothing
-// while connected. MAP_Refresh and the language switch call it.
+// connected, "Outputs unknown" while the last one may have live outputs (OutputsUnknown); while
+// connected, the identified model and its firmware. MAP_Refresh and the language switch call it.
 void ShowConnectionState();
 
 // Rewrites one control from `device`: `variable` is a variable id (MAP_NO_VARIABLE for the kinds

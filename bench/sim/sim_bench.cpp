@@ -24,7 +24,7 @@ void SetAndQuery(benchmark::State& state, const char* model, const char* set, co
     }
 }
 BENCHMARK_CAPTURE(SetAndQuery, Q417Harmonic, "Q417", "PHAR:VOLT2:HARM3 12.5", "PHAR:VOLT2:HARM3?");
-BENCHMARK_CAPTURE(SetAndQuery, F6100Harmonic, "F6100", "PHAS2:VOLT:MHAR:HARM7:AMPL 3.5",
+BENCHMARK_CAPTURE(SetAndQuery, F6100Harmonic, "F6100", "PHAS2:VOLT:MHAR:HARM7 3.5,0",
                   "PHAS2:VOLT:MHAR:HARM7:AMPL?");
 
 }  // namespace

@@ -270,6 +270,13 @@ int DD_log(const char* path) {
     return OpenTrafficLog(path ? path : "") ? status::kOk : status::kFileError;
 }
 
+int DD_note(const char* text) {
+    if (!text) return status::kBadArgument;
+    // What the program writes may quote the instrument, whose bytes are not all printable.
+    LogTraffic("PROGRAM", Direction::Event, Printable(text));
+    return status::kOk;
+}
+
 int DD_problem(char* buffer, std::size_t size) {
     Driver& d = driver();
     std::lock_guard lock(d.mutex);

@@ -27,6 +27,8 @@ int DD_timeout(int tenths);
 int DD_close(int handle);
 // Logs every exchange (time, direction, bytes) to the file at path; null or "" turns the log off.
 int DD_log(const char* path);
+// Writes a line of the program's own (what it made of the traffic) to the traffic log, if one is open.
+int DD_note(const char* text);
 // Takes the oldest problem the operator should hear of: a settings file (kSettings), a command file
 // (kFileError) or a traffic log (kLogUnusable) that cannot be used. Returns its status, 0 when there
 // is none, and writes what it is (the file, the line, what is wrong) to buffer. Each DD_init_*

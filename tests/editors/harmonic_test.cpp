@@ -264,12 +264,17 @@ TEST_F(Harmonic, TheFundamentalsPhaseConvergesOnTheInstruments) {
     } cases[] = {
         {"Q417", "PHAR:VOLT1:HARM1:PHAS 45", 45},
         {"F6003", "PHAR:VOLT1:HARM1:PHAS 45", 45},
-        {"F6100", "SOUR:PHAS1:VOLT:MHAR:HARM1 100,-45", -45},
+        // Harmonic 1 is the unit's level, in volts: it is set again as it is.
+        {"F6100", "SOUR:PHAS1:VOLT:MHAR:HARM1 {level},-45", -45},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.simModel);
         connect(c.simModel);
-        instrument().execute(c.setPhase);
+        std::string setPhase = c.setPhase;
+        if (const auto at = setPhase.find("{level}"); at != std::string::npos)
+            setPhase.replace(at, 7, std::to_string(instrument().number("amp.U1").value_or(0)));
+        instrument().execute(setPhase);
+        ASSERT_TRUE(instrument().errors().empty()) << instrument().errors().front();
         setUser(VAR_HARMONIC_PHASE, 0, 10.0);
         MAP_UpdateDevice();
         EXPECT_DOUBLE_EQ(phase(1), c.reported);

@@ -1,5 +1,8 @@
 // Connecting, identifying the model, the synchronisation modes and disconnecting.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,25 +192,42 @@ TEST_F(Connection, Rs232SendsRemoteFirstAndLocalBeforeTheClose) {
     EXPECT_EQ(traffic(), Log{"SYST:LOC"});
 }
 
-TEST_F(Connection, IdentificationDecidesTheModel) {
+// The answer's fields decide: maker and model compared without regard to case, the model field
+// with a letter variant at most; a serial number, a firmware or another maker's model names nothing.
+TEST_F(Connection, IdentificationDecidesTheModelByItsFields) {
     struct Case {
         const char* bench;
         const char* answer;  // empty: the simulator's own
         int result, model, harmonics;
+        const char* identified;  // the model field the screen shows
     } cases[] = {
-        {"Q417", "", 1, MODEL_Q417, 50},
-        {"F6003", "", 1, MODEL_F6003, 63},
-        {"F6100", "", 1, MODEL_F6100, 100},
-        {"F6105", "", 1, MODEL_F6100, 100},
-        {"F6003", "SIM,6003,Fluke,6100\n", 1, MODEL_F6003, 63},
-        // A token inside a serial number or a longer model number names nothing.
-        {"F6100", "Fluke,6100A,960031,3.20\n", 1, MODEL_F6100, 100},
-        {"F6105", "Fluke,6105A,SIM6003,3.20\n", 1, MODEL_F6100, 100},
-        {"F6003", "FLUKE 6003A SIM6003\n", 1, MODEL_F6003, 63},
-        {"Q417", "Orvanta,Q4170,SIM0417,1.04\n", 0, MODEL_NONE, 100},
-        {"F6003", "FLUKE,60031,SIM,2.10\n", 0, MODEL_NONE, 100},
-        {"F6100", "fluke,6100A,1,1\n", 0, MODEL_NONE, 100},
-        {"F6100", "\n", 0, MODEL_NONE, 100},
+        {"Q417", "", 1, MODEL_Q417, 50, "Q417"},
+        {"F6003", "", 1, MODEL_F6003, 63, "6003A"},
+        {"F6100", "", 1, MODEL_F6100, 100, "6100A"},
+        {"F6105", "", 1, MODEL_F6100, 100, "6105A"},
+        {"F6100", "FLUKE,6100B,12345,4.01\n", 1, MODEL_F6100, 100, "6100B"},
+        {"F6100", "fluke,6100A,1,1\n", 1, MODEL_F6100, 100, "6100A"},
+        {"F6105", " Fluke , 6105A , 9 , 3.20 \n", 1, MODEL_F6100, 100, "6105A"},
+        {"F6100", "Fluke,6100A\n", 1, MODEL_F6100, 100, "6100A"},
+        {"F6003", "Fluke,6003a,SIM6003,2.10\n", 1, MODEL_F6003, 63, "6003a"},
+        {"Q417", "orvanta,q417,SIM0417,1.04\n", 1, MODEL_Q417, 50, "q417"},
+        // A serial number that holds another model's number names nothing.
+        {"F6100", "Fluke,6100A,960031,3.20\n", 1, MODEL_F6100, 100, "6100A"},
+        {"F6105", "Fluke,6105A,SIM6003,3.20\n", 1, MODEL_F6100, 100, "6105A"},
+        {"F6100", "Fluke,6100A,Q417,3.20\n", 1, MODEL_F6100, 100, "6100A"},
+        // Another maker's 6003, a 6003 that is no 6003A, a 6003 inside another field: no 6003A.
+        {"F6003", "SIM,6003,Fluke,6100\n", 0, MODEL_NONE, 100, ""},
+        {"F6003", "Acme,6003A,1,1\n", 0, MODEL_NONE, 100, ""},
+        {"F6003", "FLUKE,6003,1,1\n", 0, MODEL_NONE, 100, ""},
+        {"F6003", "FLUKE,NORMA 6003,1,1\n", 0, MODEL_NONE, 100, ""},
+        {"F6003", "FLUKE 6003A SIM6003\n", 0, MODEL_NONE, 100, ""},
+        {"F6003", "FLUKE,60031,SIM,2.10\n", 0, MODEL_NONE, 100, ""},
+        {"F6100", "Keysight,6100A,1,1\n", 0, MODEL_NONE, 100, ""},
+        {"F6100", "Fluke,61000,1,1\n", 0, MODEL_NONE, 100, ""},
+        {"F6100", "Fluke,6100-2,1,1\n", 0, MODEL_NONE, 100, ""},
+        {"Q417", "Orvanta,Q4170,SIM0417,1.04\n", 0, MODEL_NONE, 100, ""},
+        {"Q417", "Orvanta,X1,Q417,1.04\n", 0, MODEL_NONE, 100, ""},
+        {"F6100", "\n", 0, MODEL_NONE, 100, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bench) + " " + c.answer);
@@ -218,10 +238,30 @@ TEST_F(Connection, IdentificationDecidesTheModel) {
         EXPECT_EQ(model, c.model);
         EXPECT_EQ(harmonic_count, c.harmonics);
         EXPECT_EQ(online, c.result);
+        EXPECT_EQ(IdentifiedInstrument().model, c.identified);
         EXPECT_EQ(insttest::messages,
                   c.result ? std::vector<int>{} : std::vector<int>{TEXT_CALIBRATOR_NOT_FOUND});
         if (c.result) expectNoErrors();
     }
+}
+
+// The traffic log says which instrument the program took the answer for.
+TEST_F(Connection, TheIdentifiedInstrumentIsWrittenToTheTrafficLog) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta_identified.log";
+    std::filesystem::remove(path);
+    ASSERT_EQ(DD_log(path.string().c_str()), 0);
+    place("F6105");
+    instrument().injectFault(sim::Fault::garbage("FLUKE,6105A,SN 12,3.20\x01\n"));
+    EXPECT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_NONE), 1);
+    DD_log(nullptr);
+    std::ifstream in(path);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("PROGRAM ! identified FLUKE 6105A, serial SN 12, firmware 3.20\\x01\n"),
+              std::string::npos)
+        << log;
+    const InstrumentIdentity& id = IdentifiedInstrument();
+    EXPECT_EQ(id.maker + "|" + id.model + "|" + id.serial + "|" + id.firmware, "FLUKE|6105A|SN 12|3.20\x01");
+    std::filesystem::remove(path);
 }
 
 // Every model the program identifies has a simulated calibrator that the tests over every model

@@ -291,7 +291,9 @@ TEST_P(Picture, TheFlickerSheetsFundamentalIsTheInstruments) {
     MAP_UpdateDevice();
     const std::string units[MAP_CHANNELS] = {"U1", "U2", "U3", "I1", "I2", "I3"};
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
-        EXPECT_EQ(deviceDouble(VAR_HARMONIC, ch), instrument().number("harmonic." + units[ch] + ".1")) << ch;
+        // Where harmonic 1 is the unit's level itself it is the whole fundamental.
+        const std::optional<double> held = instrument().number("harmonic." + units[ch] + ".1");
+        EXPECT_EQ(deviceDouble(VAR_HARMONIC, ch), held ? *held : 100.0) << ch;
         double fundamental = deviceDouble(VAR_HARMONIC, ch);
         MAP_CheckLimit(MAP_DEVICE, VAR_HARMONIC, ch, &fundamental);
         EXPECT_EQ(fundamental, deviceDouble(VAR_HARMONIC, ch)) << ch;

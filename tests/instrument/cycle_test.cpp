@@ -1,4 +1,5 @@
 // The update cycle and the per-tab mode switch against the simulated calibrators.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -98,9 +99,12 @@ TEST_F(Cycle, ActivateOnF6100SetsTheModeAndSendsTheSheetsSettings) {
         if (tab != TAB_DC) {
             // The harmonic sheet leaves the phase adjustment on.
             const bool adjustOff = tab != TAB_HARMONIC;
-            expected.insert(expected.end(), {modeOf(tab, "SOUR:PHAS1:VOLT"), modeOf(tab, "SOUR:PHAS1:CURR"),
-                                             "SOUR:PHAS1:VOLT:RANG 120,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 120",
-                                             "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS1:CURR:RANG 0.5,1",
+            // No unit holds a harmonic: on the flicker sheet there is nothing to fluctuate, which
+            // the instrument refuses, so the units get the harmonic sheet's mode.
+            const int mode = tab == TAB_FLICKER ? TAB_HARMONIC : tab;
+            expected.insert(expected.end(), {modeOf(mode, "SOUR:PHAS1:VOLT"), modeOf(mode, "SOUR:PHAS1:CURR"),
+                                             "SOUR:PHAS1:VOLT:RANG 360,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 120",
+                                             "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS1:CURR:RANG 1,1",
                                              "SOUR:PHAS1:CURR:MHAR:AMPL 0.5", "SOUR:PHAS1:CURR:AMPL?",
                                              "SOUR:PHAS1:VOLT:PHAS?", "SOUR:PHAS1:CURR:PHAS:ADJ ON",
                                              "SOUR:PHAS1:CURR:PHAS 0"});
@@ -111,6 +115,53 @@ TEST_F(Cycle, ActivateOnF6100SetsTheModeAndSendsTheSheetsSettings) {
         }
         EXPECT_EQ(traffic(), expected);
     }
+    expectNoErrors();
+}
+
+// Fluctuation is refused while a unit has no harmonic: on the flicker sheet the harmonics go out
+// before the mode commands, a unit without one gets the harmonic sheet's mode, and one that gains a
+// harmonic later gets the flicker sheet's mode after it. The instrument refuses nothing.
+TEST_F(Cycle, OnF6100TheFlickerSheetSwitchesFluctuationOnlyWhereAHarmonicIs) {
+    place("F6100").setPhaseFitted(1, false);
+    instrument().setPhaseFitted(2, false);
+    open(SYNC_RESET);
+    activeTab = TAB_HARMONIC;
+    SWAP_Copy(SWAP_USER_TO_HARMONIC);
+    activeTab = TAB_FLICKER;
+    SWAP_Copy(SWAP_FLICKER_TO_USER);
+    setUser(VAR_HARMONIC + 3, 0, 5.0);  // U1 fluctuates its 4th harmonic, I1 nothing yet
+    instrument().clearLog();
+    MAP_Activate(TAB_FLICKER);
+    const Log sent = traffic();
+    const auto at = [&](const std::string& text) {
+        return std::find(sent.begin(), sent.end(), text) - sent.begin();
+    };
+    const std::string u1Flicker =
+        "SOUR:PHAS1:VOLT:IHAR:STAT OFF;:SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON";
+    const std::string i1Harmonic =
+        "SOUR:PHAS1:CURR:FHAR:STAT OFF;:SOUR:PHAS1:CURR:IHAR:STAT OFF;:SOUR:PHAS1:CURR:MHAR:STAT ON";
+    ASSERT_LT(at(u1Flicker), static_cast<long>(sent.size())) << ::testing::PrintToString(sent);
+    EXPECT_LT(at("PHAS1:VOLT:MHAR:HARM4 6,0"), at(u1Flicker));
+    EXPECT_LT(at(i1Harmonic), static_cast<long>(sent.size())) << ::testing::PrintToString(sent);
+    EXPECT_EQ(instrument().execute("SOUR:PHAS1:VOLT:FHAR:STAT?;SOUR:PHAS1:CURR:FHAR:STAT?"), "1;0");
+    expectNoErrors();
+
+    // The flicker editor gives I1 a harmonic: fluctuation goes on after it.
+    instrument().clearLog();
+    setUser(VAR_HARMONIC + 1, 3, 10.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(
+        traffic(),
+        (Log{"PHAS1:CURR:MHAR:HARM2 0.05,0", "PHAS1:CURR:MHAR:HARM2:AMPL?", "PHAS1:CURR:FHAR:FLUC2 ON",
+             "SOUR:PHAS1:CURR:IHAR:STAT OFF;:SOUR:PHAS1:CURR:MHAR:STAT ON;:SOUR:PHAS1:CURR:FHAR:STAT ON",
+             "OUTP:STAT?"}));
+    EXPECT_EQ(instrument().execute("SOUR:PHAS1:CURR:FHAR:STAT?"), "1");
+    // Another edit of a unit that fluctuates already sends no mode command.
+    instrument().clearLog();
+    setUser(VAR_HARMONIC + 1, 3, 12.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), (Log{"PHAS1:CURR:MHAR:HARM2 0.06,0", "PHAS1:CURR:MHAR:HARM2:AMPL?",
+                              "PHAS1:CURR:FHAR:FLUC2 ON", "OUTP:STAT?"}));
     expectNoErrors();
 }
 
@@ -127,7 +178,7 @@ TEST_F(Cycle, OnF6100OnlyTheActiveSheetsBlockIsLive) {
     setUser(VAR_INTER_FREQUENCY, 0, 55.0);
     setUser(VAR_AC_AMPLITUDE, 0, 100.0);
     MAP_UpdateDevice();
-    EXPECT_EQ(traffic(), (Log{"SOUR:PHAS1:VOLT:RANG 100,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 100",
+    EXPECT_EQ(traffic(), (Log{"SOUR:PHAS1:VOLT:RANG 360,360", "SOUR:PHAS1:VOLT:MHAR:AMPL 100",
                               "SOUR:PHAS1:VOLT:MHAR:AMPL?", "OUTP:STAT?"}));
     EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
     EXPECT_EQ(deviceDouble(VAR_DIP_AMPLITUDE, 0), 50.0);  // the operator's, for the dip sheet
@@ -238,12 +289,12 @@ TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
         {"Q417", sim::Fault::noAnswer().always(), {"PAC:VOLT1 20", "PAC:VOLT1?"}, 1},
         {"F6100",
          sim::Fault::noAnswer().always(),
-         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20", "SOUR:PHAS1:VOLT:MHAR:AMPL?"},
+         {"SOUR:PHAS1:VOLT:RANG 45,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20", "SOUR:PHAS1:VOLT:MHAR:AMPL?"},
          1},
         {"Q417", sim::Fault::disconnectAfter(1), {"PAC:VOLT1 20"}, 0},
         {"F6100",
          sim::Fault::disconnectAfter(2),
-         {"SOUR:PHAS1:VOLT:RANG 20,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20"},
+         {"SOUR:PHAS1:VOLT:RANG 45,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20"},
          0},
     };
     for (const Case& c : cases) {

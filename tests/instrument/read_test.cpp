@@ -114,8 +114,10 @@ TEST_F(Read, FullReadTakesTheInstrumentsState) {
         {"PHAS2:CURR:PHAS 100", VAR_AC_PHASE, 4, 100},
         {"PHAS3:VOLT:STAT 1", VAR_AC_ON, 2, 1},
         {"FREQ 55", VAR_AC_FREQUENCY, 0, 55},
-        {"PHAS1:VOLT:MHAR:HARM5:AMPL 3.5", VAR_HARMONIC + 4, 0, 3.5},
-        {"PHAS3:CURR:MHAR:HARM7:PANG 90", VAR_HARMONIC_PHASE + 6, 5, 90},
+        // Harmonics in volts and amperes: percent of the live sheet's 42.5 V and of I3's 0.5 A.
+        {"PHAS1:VOLT:MHAR:HARM5 4.25,0", VAR_HARMONIC + 4, 0, 10},
+        {"PHAS3:CURR:MHAR:HARM7 0.05,90", VAR_HARMONIC_PHASE + 6, 5, 90},
+        {"PHAS3:CURR:MHAR:HARM8 0.1,0", VAR_HARMONIC + 7, 5, 20},
         {"PHAS1:VOLT:DIPS:TRIG DEL,0.5", VAR_DIP_TIME1, 0, 0.5},
         {"PHAS1:VOLT:DIPS 80,0.01,0.2,0.01,1", VAR_DIP_TIME3, 0, 0.2},
         {"PHAS2:VOLT:DIPS 70,0.0001,0.001,0.0001,0", VAR_DIP_AMPLITUDE2, 1, 70},

@@ -26,7 +26,7 @@ TEST_F(Write, AnEditSendsOneWriteAndOneReadBackOnEveryModel) {
          VAR_AC_AMPLITUDE,
          1,
          23.5,
-         {"SOUR:PHAS2:VOLT:RANG 23.5,90", "SOUR:PHAS2:VOLT:MHAR:AMPL 23.5", "SOUR:PHAS2:VOLT:MHAR:AMPL?",
+         {"SOUR:PHAS2:VOLT:RANG 90,90", "SOUR:PHAS2:VOLT:MHAR:AMPL 23.5", "SOUR:PHAS2:VOLT:MHAR:AMPL?",
           "OUTP:STAT?"}},
         {"F6105", VAR_AC_FREQUENCY, 0, 400.25, {"SOUR:FREQ 400.25", "SOUR:FREQ?", "OUTP:STAT?"}},
     };
@@ -191,16 +191,18 @@ TEST_F(Write, F6100HarmonicBelowAndAtTheSmallestAmplitude) {
     setUser(third, 3, 5.0);
     setUser(thirdPhase, 3, 30.0);
     MAP_UpdateDevice();
-    EXPECT_EQ(traffic(),
-              (Log{"PHAS1:CURR:MHAR:HARM3:AMPL 5", "PHAS1:CURR:MHAR:HARM3:AMPL?", "PHAS1:CURR:FHAR:FLUC3 ON",
-                   "PHAS1:CURR:MHAR:HARM3:PANG 30", "PHAS1:CURR:MHAR:HARM3:PANG?", "OUTP:STAT?"}));
+    // Amplitude and phase travel as one pair, the amplitude in amperes of I1's 0.5 A: it goes once.
+    EXPECT_EQ(traffic(), (Log{"PHAS1:CURR:MHAR:HARM3 0.025,30", "PHAS1:CURR:MHAR:HARM3:AMPL?",
+                              "PHAS1:CURR:FHAR:FLUC3 ON", "PHAS1:CURR:MHAR:HARM3:PANG?", "OUTP:STAT?"}));
+    EXPECT_EQ(MAP_Compare(third, 3), 1);
+    EXPECT_EQ(MAP_Compare(thirdPhase, 3), 1);
 
     // Below 0.0001 the harmonic is switched off with its phase; the phase is then sent again.
     instrument().clearLog();
     setUser(third, 3, 0.00005);
     MAP_UpdateDevice();
     EXPECT_EQ(traffic(), (Log{"PHAS1:CURR:MHAR:HARM3 0.0,0.0", "PHAS1:CURR:MHAR:HARM3:AMPL?",
-                              "PHAS1:CURR:MHAR:HARM3:PANG 30", "PHAS1:CURR:MHAR:HARM3:PANG?", "OUTP:STAT?"}));
+                              "PHAS1:CURR:MHAR:HARM3 0,30", "PHAS1:CURR:MHAR:HARM3:PANG?", "OUTP:STAT?"}));
     EXPECT_EQ(deviceDouble(third, 3), 0.0);
 
     // Exactly 0.0001 is an amplitude, but not above the smallest one: no fluctuation switch.
@@ -208,8 +210,107 @@ TEST_F(Write, F6100HarmonicBelowAndAtTheSmallestAmplitude) {
     setUser(third, 3, 0.0001);
     MAP_UpdateDevice();
     EXPECT_EQ(traffic(),
-              (Log{"PHAS1:CURR:MHAR:HARM3:AMPL 0.0001", "PHAS1:CURR:MHAR:HARM3:AMPL?", "OUTP:STAT?"}));
+              (Log{"PHAS1:CURR:MHAR:HARM3 0.0000005,30", "PHAS1:CURR:MHAR:HARM3:AMPL?", "OUTP:STAT?"}));
     EXPECT_EQ(MAP_Compare(third, 3), 1);
+    expectNoErrors();
+}
+
+// The range goes out as the chosen range's own limits, which the instrument always covers: a
+// current below the smallest range's lower limit of 0.05 A, zero included, is no longer refused.
+TEST_F(Write, F6100RangeIsTheChosenRangesOwnLimits) {
+    struct Case {
+        int ch;
+        double value;
+        const char* range;
+        double rangeTop;
+    } cases[] = {
+        {3, 0.0, "SOUR:PHAS1:CURR:RANG 0.25,0.25", 0.25}, {4, 0.01, "SOUR:PHAS2:CURR:RANG 0.25,0.25", 0.25},
+        {5, 0.3, "SOUR:PHAS3:CURR:RANG 1,1", 1},          {0, 0.0, "SOUR:PHAS1:VOLT:RANG 23,23", 23},
+        {1, 400, "SOUR:PHAS2:VOLT:RANG 1008,1008", 1008},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        reset();
+        connect("F6100");
+        setUser(VAR_AC_AMPLITUDE, c.ch, c.value);
+        MAP_UpdateDevice();
+        ASSERT_FALSE(traffic().empty());
+        EXPECT_EQ(traffic()[0], c.range);
+        expectNoErrors();
+        const std::string unit =
+            std::string(c.ch < MAP_PHASES ? "U" : "I") + std::to_string(PhaseNumber(c.ch));
+        EXPECT_EQ(instrument().number("range." + unit), c.rangeTop);
+        EXPECT_EQ(instrument().number("amp." + unit), c.value);
+        EXPECT_EQ(MAP_Compare(VAR_AC_AMPLITUDE, c.ch), 1);
+    }
+}
+
+// HARMonic<y>:AMPLitude and :PANGle are queries only: a harmonic goes out as its pair, the stored
+// phase with an amplitude and the stored amplitude with a phase, the amplitude in volts or amperes
+// of the live sheet's amplitude. The instrument holds what the operator set, and the map agrees.
+TEST_F(Write, F6100HarmonicsTravelAsPairsInTheChannelsUnit) {
+    struct Case {
+        const char* edit;
+        double percent, phase;  // what `user` holds afterwards
+        Log traffic;
+        double held, heldPhase;  // the instrument's harmonic 3 of U2
+    } cases[] = {
+        {"amplitude",
+         10,
+         0,
+         {"PHAS2:VOLT:MHAR:HARM3 23,0", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON"},
+         23,
+         0},
+        {"phase", 10, -45, {"PHAS2:VOLT:MHAR:HARM3 23,-45", "PHAS2:VOLT:MHAR:HARM3:PANG?"}, 23, -45},
+        {"both",
+         2.5,
+         90,
+         {"PHAS2:VOLT:MHAR:HARM3 5.75,90", "PHAS2:VOLT:MHAR:HARM3:AMPL?", "PHAS2:VOLT:FHAR:FLUC3 ON",
+          "PHAS2:VOLT:MHAR:HARM3:PANG?"},
+         5.75,
+         90},
+    };
+    connect("F6100", SYNC_RESET);
+    activeTab = TAB_HARMONIC;
+    setUser(VAR_HARM_AMPLITUDE, 1, 230.0);
+    MAP_UpdateDevice();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        instrument().clearLog();
+        setUser(VAR_HARMONIC + 2, 1, c.percent);
+        setUser(VAR_HARMONIC_PHASE + 2, 1, c.phase);
+        MAP_UpdateDevice();
+        Log expected = c.traffic;
+        expected.push_back("OUTP:STAT?");
+        EXPECT_EQ(traffic(), expected);
+        EXPECT_EQ(instrument().number("harmonic.U2.3"), c.held);
+        EXPECT_EQ(instrument().number("harmonicphase.U2.3"), c.heldPhase);
+        EXPECT_EQ(deviceDouble(VAR_HARMONIC + 2, 1), c.percent);
+        EXPECT_EQ(deviceDouble(VAR_HARMONIC_PHASE + 2, 1), c.phase);
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        expectNoErrors();
+    }
+    // A new level scales the harmonics along in the instrument: the percentages stay, nothing else goes.
+    instrument().clearLog();
+    setUser(VAR_HARM_AMPLITUDE, 1, 115.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(instrument().number("harmonic.U2.3"), 2.875);
+    EXPECT_EQ(traffic(), (Log{"SOUR:PHAS2:VOLT:RANG 360,360", "SOUR:PHAS2:VOLT:MHAR:AMPL 115",
+                              "SOUR:PHAS2:VOLT:MHAR:AMPL?", "OUTP:STAT?"}));
+}
+
+// Without a fundamental the instrument's answer holds no percentage: the mirror keeps what the
+// operator set, and the harmonic is not sent again and again.
+TEST_F(Write, F6100HarmonicOfAChannelWithoutAmplitude) {
+    connect("F6100", SYNC_RESET);
+    activeTab = TAB_HARMONIC;
+    setUser(VAR_HARM_AMPLITUDE, 0, 0.0);
+    setUser(VAR_HARMONIC + 4, 0, 7.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(deviceDouble(VAR_HARMONIC + 4, 0), 7.0);
+    instrument().clearLog();
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
     expectNoErrors();
 }
 
@@ -306,7 +407,7 @@ TEST_F(Write, AVanishedF6100CostsOneExchangePerWrite) {
         {VAR_AC_PHASE, 1, 100.0, 0, {}},
         {VAR_AC_PHASE, 1, 100.0, 1, {"SOUR:PHAS2:VOLT:PHAS:ADJ ON"}},
         {VAR_AC_AMPLITUDE, 1, 23.5, 0, {}},
-        {VAR_AC_AMPLITUDE, 1, 23.5, 1, {"SOUR:PHAS2:VOLT:RANG 23.5,90"}},
+        {VAR_AC_AMPLITUDE, 1, 23.5, 1, {"SOUR:PHAS2:VOLT:RANG 90,90"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " after " + std::to_string(c.linesLeft));
@@ -333,7 +434,7 @@ TEST_F(Write, TinyNumbersGoOutWithoutAnExponent) {
     } cases[] = {
         {"Q417", "PHAR:VOLT1:HARM2:PHAS "},
         {"F6003", "PHAR:VOLT1:HARM2:PHAS "},
-        {"F6105", "PHAS1:VOLT:MHAR:HARM2:PANG "},
+        {"F6105", "PHAS1:VOLT:MHAR:HARM2 0,"},  // the pair, with the harmonic's amplitude
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "config/config.h"
 #include "platform/ui/easytab.h"
+#include "shell/language.h"
 #include "tests/view/sheet_fixture.h"
 #include "view/refresh.h"
 
@@ -25,6 +27,24 @@ TEST_F(Hooks, ConnectionLampFollowsTheConnection) {
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_CONNECT), kGreen);
     CloseInterface();
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_CONNECT), buttonBackColor);
+}
+
+// Connected, the label that says "Offline" names the model and firmware the identification found,
+// in every language, and fits.
+TEST_F(Hooks, TheIdentifiedCalibratorIsNamedInEveryLanguage) {
+    place("F6105");
+    open();
+    for (auto [language, text] :
+         {std::pair{LANGUAGE_CZECH, "6105A, FW 3.20"}, std::pair{LANGUAGE_CHINESE, "6105A, 固件 3.20"},
+          std::pair{LANGUAGE_ENGLISH, "6105A, FW 3.20"}}) {
+        config.language = language;
+        SetLanguage();
+        EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), text);
+        EXPECT_TRUE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
+        EXPECT_TRUE(UiTest_TextFits(mainHandle, MAIN_LBL_STATUS)) << text;
+    }
+    CloseInterface();
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), "Offline");
 }
 
 // A 6100/6105 has no DC output: connected while the DC sheet is on show, the AC sheet comes up.
@@ -118,12 +138,13 @@ TEST_F(Hooks, OfflineNoLampClaimsALiveOutput) {
     EXPECT_FALSE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
 
-    // Connected, the lamps are the calibrator's answers and the panel needs to say nothing.
+    // Connected, the lamps are the calibrator's answers; the panel names the calibrator it took.
     UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
     place("Q417");
     ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_PC), 1);
     for (const std::string& line : traffic()) EXPECT_NE(line, "OUTP:STAT ON");
-    EXPECT_FALSE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), "Q417, FW 1.04");
+    EXPECT_TRUE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
     UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), kGreen);
@@ -171,7 +192,7 @@ TEST_F(Hooks, ALostLineLeavesTheOutputsUnknownUntilTheNextConnection) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), "PAC:VOLT1 42"), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "PAC:VOLT2 43"), sent.end());
     EXPECT_EQ(UiTest_Text(mainHandle, MAIN_CMD_OPEN), "Disconnect");
-    EXPECT_FALSE(UiTest_Visible(mainHandle, MAIN_LBL_STATUS));
+    EXPECT_EQ(UiTest_Text(mainHandle, MAIN_LBL_STATUS), "Q417, FW 1.04");
     EXPECT_FALSE(UiTest_Striped(mainHandle, MAIN_LED_OUTPUT));
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_OUTPUT), buttonBackColor);
     EXPECT_EQ(amplitude(0), "42.000");

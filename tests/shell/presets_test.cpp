@@ -275,11 +275,13 @@ TEST_F(Presets, RecallWhileConnectedPutsTheInstrumentIntoTheModeOfTheSheet) {
     const auto sentAfterReset = [&](const std::string& message) {
         return std::find(log.begin(), log.end(), message) != log.end();
     };
+    // The recalled flicker sheet holds no harmonic, so there is nothing to fluctuate: each unit is
+    // enabled and gets the harmonic sheet's mode (fluctuation on would be refused).
     for (const char* unit :
          {"PHAS1:VOLT", "PHAS2:VOLT", "PHAS3:VOLT", "PHAS1:CURR", "PHAS2:CURR", "PHAS3:CURR"}) {
         const std::string u = std::string("SOUR:") + unit;
         EXPECT_TRUE(sentAfterReset(u + ":ENAB ON")) << unit;
-        EXPECT_TRUE(sentAfterReset(u + ":IHAR:STAT OFF;:" + u + ":MHAR:STAT ON;:" + u + ":FHAR:STAT ON"))
+        EXPECT_TRUE(sentAfterReset(u + ":FHAR:STAT OFF;:" + u + ":IHAR:STAT OFF;:" + u + ":MHAR:STAT ON"))
             << unit;
     }
     EXPECT_TRUE(messages.empty());

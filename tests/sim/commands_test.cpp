@@ -198,11 +198,17 @@ class CommandFile : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(CommandFile, EveryCommandIsUnderstoodAndASetReadsBack) {
     const FileCase& c = GetParam();
-    auto instrument = Instrument::Create(c.model);
-    instrument->setStrict(true);  // the file itself uses no set the published command set lacks
+    auto instrument = Instrument::Create(c.model);  // strict: the file uses no set the pages refuse
     auto commands = ReadCommandFile(c.file);
     ASSERT_GT(commands.size(), 100u);
     for (const auto& [number, command] : commands) {
+        // The flicker sheet's mode switches fluctuation on, which a unit without a harmonic refuses
+        // (the program sends it only to units with one): each unit gets one first.
+        constexpr int kFlickerModeFirst = 57;
+        if (c.samples == &kFlukeSamples && number == kFlickerModeFirst)
+            for (const char* kind : {"VOLT", "CURR"})
+                for (int p = 1; p <= 3; ++p)
+                    instrument->execute("PHAS" + std::to_string(p) + ":" + kind + ":MHAR:HARM3 0.01,0");
         const std::string what = std::string(c.file) + " [" + std::to_string(number) + "]";
         const Sample* sample = Find(*c.samples, number);
         ASSERT_TRUE(sample) << what << " has no sample in this test";
@@ -242,10 +248,12 @@ TEST(CompleteTexts, HarmonicFormsOfEachModelReadBack) {
         {"Q417", "PHAR:CURR1:HARM50:PHAS 270", "PHAR:CURR1:HARM50:PHAS?", "270"},
         {"Q417", "", "PHAR:VOLT1:HARM1?", "100"},
         {"F6003", "PHAR:CURR3:HARM63 7", "PHAR:CURR3:HARM63?", "7"},
-        {"F6100", "PHAS2:VOLT:MHAR:HARM7:AMPL 3.5", "PHAS2:VOLT:MHAR:HARM7:AMPL?", "3.5"},
-        {"F6100", "PHAS3:CURR:MHAR:HARM100:PANG -90", "PHAS3:CURR:MHAR:HARM100:PANG?", "-90"},
+        {"F6100", "PHAS2:VOLT:MHAR:HARM7 3.5,0", "PHAS2:VOLT:MHAR:HARM7:AMPL?", "3.5"},
+        {"F6100", "PHAS3:CURR:MHAR:HARM100 0.1,-90", "PHAS3:CURR:MHAR:HARM100:PANG?", "-90"},
         {"F6100", "PHAS1:VOLT:MHAR:HARM5 0.0,0.0", "PHAS1:VOLT:MHAR:HARM5?", "0,0"},
-        {"F6100", "", "PHAS1:VOLT:MHAR:HARM1:AMPL?", "100"},
+        // Harmonic 1 is the unit's level, in volts; harmonic 0 is DC.
+        {"F6100", "", "PHAS1:VOLT:MHAR:HARM1:AMPL?", "120"},
+        {"F6100", "PHAS1:VOLT:MHAR:HARM0 2.5,0", "PHAS1:VOLT:MHAR:HARM0? AMPL", "2.5"},
         {"F6105", "PHAS1:CURR:FHAR:FLUC9 ON", "PHAS1:CURR:FHAR:FLUC9?", "1"},
     };
     for (const auto& c : cases) {
@@ -260,11 +268,16 @@ TEST(CompleteTexts, HarmonicFormsOfEachModelReadBack) {
     }
 }
 
-// The manual lists HARMonic<n>:AMPLitude and :PANGle as queries only: a strict 6100 refuses the program's
-// single sets of them and takes the documented pair form.
-TEST(CompleteTexts, AStrict6100RefusesTheSetsListedAsQueries) {
-    auto instrument = Instrument::Create("F6100");
-    instrument->setStrict(true);
+// The manual lists HARMonic<n>:AMPLitude and :PANGle as queries only: a 6100 refuses single sets of
+// them unless made lenient, and takes the documented pair form.
+TEST(CompleteTexts, A6100RefusesTheSetsListedAsQueriesUnlessMadeLenient) {
+    auto lenient = Instrument::Create("F6100");
+    lenient->setStrict(false);
+    lenient->execute("PHAS2:VOLT:MHAR:HARM7:AMPL 3.5");
+    EXPECT_EQ(lenient->execute("PHAS2:VOLT:MHAR:HARM7:AMPL?"), "3.5E0");
+    EXPECT_TRUE(lenient->errors().empty());
+
+    auto instrument = Instrument::Create("F6100");  // strict, as every simulator starts
     auto before = instrument->snapshot();
     instrument->execute("PHAS2:VOLT:MHAR:HARM7:AMPL 3.5");
     instrument->execute("PHAS3:CURR:MHAR:HARM100:PANG -90");

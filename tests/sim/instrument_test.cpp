@@ -94,19 +94,44 @@ TEST(SetUp, FlukeRangeIsTheNarrowestThatCoversBothLimits) {
     EXPECT_TRUE(i->errors().empty()) << i->errors().front();
 }
 
-// Each phenomenon has a STATe of its own; fluctuation needs the harmonics applied.
+// Each phenomenon has a STATe of its own. Fluctuation is refused while the unit has no harmonic
+// but the fundamental (5-37, 5-45), whatever the harmonics' own state.
 TEST(SetUp, FlukePhenomenaSwitchByTheirOwnStates) {
     auto i = Instrument::Create("F6105");
-    i->execute("SOUR:PHAS1:VOLT:FHAR:STAT ON");
+    i->execute("SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON");
     EXPECT_EQ(i->errors(), std::vector<std::string>{"-221,\"Settings conflict\""});
     i->execute(
-        "*CLS;SOUR:PHAS1:VOLT:MHAR:STAT ON;:SOUR:PHAS1:VOLT:FHAR:STAT ON;:SOUR:PHAS2:CURR:IHAR:STAT 1");
+        "*CLS;SOUR:PHAS1:VOLT:MHAR:STAT OFF;:SOUR:PHAS1:VOLT:MHAR:HARM5 10,45;"
+        ":SOUR:PHAS1:VOLT:FHAR:STAT ON;:SOUR:PHAS2:CURR:IHAR:STAT 1");
     EXPECT_EQ(
         Ask(*i, "PHAS1:VOLT:MHAR:STAT?;PHAS1:VOLT:FHAR:STAT?;PHAS2:CURR:IHAR:STAT?;PHAS2:CURR:IHAR? STAT"),
-        "1;1;1;1");
-    i->execute("PHAS1:VOLT:MHAR:HARM5 10,45;PHAS1:VOLT:MHAR:CLE");
-    EXPECT_EQ(Ask(*i, "PHAS1:VOLT:MHAR:HARM5?;PHAS1:VOLT:MHAR:HARM1:AMPL?"), "0.0E0,0.0E0;1.0E2");
+        "0;1;1;1");
+    i->execute("PHAS1:VOLT:MHAR:CLE");
+    EXPECT_EQ(Ask(*i, "PHAS1:VOLT:MHAR:HARM5?;PHAS1:VOLT:MHAR:HARM1:AMPL?"), "0.0E0,0.0E0;1.2E2");
     EXPECT_TRUE(i->errors().empty()) << i->errors().front();
+}
+
+// What the pages document beside the program's own texts: DC as harmonic 0, the ALL? lists, the
+// clearing of fluctuation, the long shape words; the level scales the harmonics along.
+TEST(SetUp, FlukeTakesWhatThePagesDocument) {
+    auto i = Instrument::Create("F6100");
+    i->execute("PHAS2:CURR:MHAR:HARM0 0.1,0;PHAS2:CURR:MHAR:HARM3 0.25,165;PHAS2:CURR:FHAR:FLUC3 ON");
+    EXPECT_EQ(Ask(*i, "PHAS2:CURR:MHAR:ALL?"), "\"5.0E-1,0.0E0,0.0E0,0.0E0,2.5E-1,1.65E2\"");
+    EXPECT_EQ(Ask(*i, "SOUR:PHASE2:CURRENT:MHARMONICS:ALL? AMPLITUDE"), "\"5.0E-1,0.0E0,2.5E-1\"");
+    EXPECT_EQ(Ask(*i, "PHAS2:CURR:MHAR:ALL? PANG"), "\"0.0E0,0.0E0,1.65E2\"");
+    EXPECT_EQ(Ask(*i, "PHAS2:CURR:FHAR:ALL?").substr(0, 6), "0,0,1,");
+    i->execute("PHAS2:CURR:FHAR:CLE");
+    EXPECT_EQ(Ask(*i, "PHAS2:CURR:FHAR:FLUC3?;PHAS2:CURR:MHAR:HARM0? AMPL"), "0;1.0E-1");
+    for (auto [word, shortWord] :
+         {std::pair{"RECTANGULAR", "RECT"}, std::pair{"sinusoidal", "SIN"}, std::pair{"Square", "SQU"}}) {
+        i->execute(std::string("PHAS1:VOLT:FHAR:SHAP ") + word);
+        EXPECT_EQ(Ask(*i, "PHAS1:VOLT:FHAR:SHAP?"), shortWord);
+    }
+    i->execute("PHAS2:CURR:MHAR:AMPL 1");
+    EXPECT_EQ(Ask(*i, "PHAS2:CURR:MHAR:HARM3? AMPL;PHAS2:CURR:MHAR:HARM1? AMPL"), "5.0E-1;1.0E0");
+    EXPECT_TRUE(i->errors().empty()) << i->errors().front();
+    i->execute("PHAS2:CURR:MHAR:HARM0 0.1,30");  // DC has no phase
+    EXPECT_EQ(i->errors(), std::vector<std::string>{"-222,\"Data out of range\""});
 }
 
 TEST(SetUp, HarmonicOverRangeFollowsTheContent) {
@@ -118,7 +143,8 @@ TEST(SetUp, HarmonicOverRangeFollowsTheContent) {
     } cases[] = {
         {"Q417", "PHAR:LIM?", "PHAR:VOLT3:HARM2 80;PHAR:VOLT3:HARM49 30", "PHAR:VOLT3:HARM49 0"},
         {"F6003", "PHAR:LIM?", "PHAR:CURR1:HARM63 100;PHAR:CURR1:HARM1 110", "PHAR:CURR1:HARM1 100"},
-        {"F6100", "SOUR:MHAR:LIM?", "PHAS2:CURR:MHAR:HARM99:AMPL 60;PHAS2:CURR:MHAR:HARM3 50,90",
+        // Amperes of the 0.5 A level: 60 % and 50 % beside the fundamental's 100 %.
+        {"F6100", "SOUR:MHAR:LIM?", "PHAS2:CURR:MHAR:HARM99 0.3,0;PHAS2:CURR:MHAR:HARM3 0.25,90",
          "PHAS2:CURR:MHAR:HARM3 0.0,0.0"},
     };
     for (const auto& c : cases) {
@@ -163,7 +189,10 @@ TEST(Errors, AWrongMessageQueuesItsErrorAndChangesNothing) {
         {"F6100", "SOUR:PHAS1:VOLT:DIPS:TRIG LATER,1", -224},
         {"F6100", "SOUR:PHAS1:VOLT:DIPS? T9", -224},
         {"F6100", "SOUR:PHAS1:VOLT:IHAR ON,200,100", -222},
-        {"F6105", "PHAS1:VOLT:MHAR:HARM2:AMPL 101", -222},
+        {"F6105", "PHAS1:VOLT:MHAR:HARM2 361,0", -222},    // beyond the 360 V range in use
+        {"F6105", "PHAS1:VOLT:MHAR:HARM2:AMPL 10", -113},  // a query only
+        {"F6105", "PHAS1:VOLT:MHAR:HARM0 1,90", -222},     // DC has no phase
+        {"F6105", "PHAS1:VOLT:FHAR:STAT ON", -221},        // no harmonic to fluctuate
     };
     for (const auto& c : cases) {
         auto i = Instrument::Create(c.model);
