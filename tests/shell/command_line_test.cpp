@@ -52,8 +52,12 @@ TEST(CommandLine, EachOptionDoesWhatHelpSays) {
         EXPECT_EQ(start.exitStatus, c.status);
         for (const std::string& s : c.out) EXPECT_NE(out.str().find(s), std::string::npos) << s;
         for (const std::string& s : c.err) EXPECT_NE(err.str().find(s), std::string::npos) << s;
-        if (c.out.empty()) EXPECT_EQ(out.str(), "");
-        if (c.err.empty()) EXPECT_EQ(err.str(), "");
+        if (c.out.empty()) {
+            EXPECT_EQ(out.str(), "");
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(err.str(), "");
+        }
         EXPECT_EQ(start.simulator, c.simulator);
         EXPECT_STREQ(start.screenshot, c.screenshot);
     }
