@@ -220,6 +220,23 @@ constexpr TextRow kOwnRows[] = {
      "与校准器的连接已中断，程序现已离线。校准器的输出可能仍然开启：请检查校准器，然后重新连接。"},
     {TEXT_STATUS_OFFLINE, "Odpojeno", "Offline", "离线"},
     {TEXT_STATUS_OUTPUTS_UNKNOWN, "Výstupy neznámé", "Outputs unknown", "输出状态未知"},
+    {TEXT_CALIBRATOR_REFUSED,
+     "Kalibrátor odmítl příkaz; program jej do příštího připojení znovu neodešle a jeho hodnota zůstává označena jako odlišná (příkaz, stav kalibrátoru): ",
+     "The calibrator refused a command; the program does not send it again until the next connection, and its value stays marked as different (command, the calibrator's status): ",
+     "校准器拒绝了一条命令；在下次连接之前程序不会再发送该命令，其数值保持标记为不一致（命令，校准器状态）："},
+    {TEXT_CHECK_INSTRUMENT, "Zkontrolovat přístroj", "Check the instrument", "检查仪器"},
+    {TEXT_CHECK_CONFIRM,
+     "Kontrola vypne výstupy kalibrátoru a pak jednou odešle každý příkaz jeho souboru příkazů: každý dotaz a každé nastavení s hodnotou, kterou kalibrátor právě ohlásil. Trvá asi minutu a výstupy nechá vypnuté. Pokračovat?",
+     "The check switches the calibrator's outputs off, then sends each command of its command file once: every query, and every setting with the value the calibrator has just reported. It takes about a minute and leaves the outputs off. Go on?",
+     "检查将关闭校准器的输出，然后将其命令文件中的每条命令各发送一次：每个查询，以及以校准器刚报告的值进行的每项设置。检查大约需要一分钟，结束后输出保持关闭。是否继续？"},
+    {TEXT_CHECK_REPORT_WRITTEN,
+     "Zpráva o kontrole je zapsána; pošlete nám prosím oba soubory: ",
+     "The check report is written; please send us both files: ",
+     "检查报告已写入；请将两个文件都发送给我们："},
+    {TEXT_CHECK_REPORT_UNWRITABLE,
+     "Zprávu o kontrole nelze zapsat: ",
+     "The check report cannot be written: ",
+     "无法写入检查报告："},
 };
 // clang-format on
 

@@ -168,11 +168,16 @@ enum TextId : int {
     TEXT_LINE_LOST = 208,               // the line to the calibrator was lost: offline, outputs maybe live
     TEXT_STATUS_OFFLINE = 209,          // main panel: no calibrator connected, nothing is sent
     TEXT_STATUS_OUTPUTS_UNKNOWN = 210,  // main panel: the last calibrator's outputs may still be live
+    TEXT_CALIBRATOR_REFUSED = 211,      // "The calibrator refused ..."; the command and its status follow
+    TEXT_CHECK_INSTRUMENT = 212,        // "Check the instrument"; the connect dialog's button
+    TEXT_CHECK_CONFIRM = 213,           // what the check does, asked before it starts
+    TEXT_CHECK_REPORT_WRITTEN = 214,    // the check report's files follow
+    TEXT_CHECK_REPORT_UNWRITABLE = 215,  // a check report file cannot be written; its path follows
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_OUTPUTS_UNKNOWN;
+inline constexpr int TEXT_OWN_LAST = TEXT_CHECK_REPORT_UNWRITABLE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,
