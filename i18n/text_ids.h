@@ -161,17 +161,17 @@ enum TextId : int {
     TEXT_PRESET_NAME_UNUSABLE = 201,      // a preset name that is no plain file name
     TEXT_PRESET_NAME_RESERVED = 202,      // a preset name that reads as the empty-slot label
     TEXT_DRIVER_SETTINGS_UNUSABLE = 203,  // ddriver.ini has a bad line; the file, line and fault follow
-    TEXT_COMMAND_FILE_UNUSABLE = 204,   // a model's command file cannot be used; file, line and fault follow
-    TEXT_TRAFFIC_LOG_UNUSABLE = 205,    // the traffic log cannot be written; its path and why follow
-    TEXT_FILE_SET_ASIDE = 206,          // an unreadable state or configuration file was kept aside
-    TEXT_EDITOR_CHANGES_DROPPED = 207,  // an open editor was closed: its settings were replaced under it
-    TEXT_LINE_LOST = 208,               // the line to the calibrator was lost: offline, outputs maybe live
-    TEXT_STATUS_OFFLINE = 209,          // main panel: no calibrator connected, nothing is sent
-    TEXT_STATUS_OUTPUTS_UNKNOWN = 210,  // main panel: the last calibrator's outputs may still be live
-    TEXT_CALIBRATOR_REFUSED = 211,      // "The calibrator refused ..."; the command and its status follow
-    TEXT_CHECK_INSTRUMENT = 212,        // "Check the instrument"; the connect dialog's button
-    TEXT_CHECK_CONFIRM = 213,           // what the check does, asked before it starts
-    TEXT_CHECK_REPORT_WRITTEN = 214,    // the check report's files follow
+    TEXT_COMMAND_FILE_UNUSABLE = 204,    // a model's command file cannot be used; file, line and fault follow
+    TEXT_TRAFFIC_LOG_UNUSABLE = 205,     // the traffic log cannot be written; its path and why follow
+    TEXT_FILE_SET_ASIDE = 206,           // an unreadable state or configuration file was kept aside
+    TEXT_EDITOR_CHANGES_DROPPED = 207,   // an open editor was closed: its settings were replaced under it
+    TEXT_LINE_LOST = 208,                // the line to the calibrator was lost: offline, outputs maybe live
+    TEXT_STATUS_OFFLINE = 209,           // main panel: no calibrator connected, nothing is sent
+    TEXT_STATUS_OUTPUTS_UNKNOWN = 210,   // main panel: the last calibrator's outputs may still be live
+    TEXT_CALIBRATOR_REFUSED = 211,       // "The calibrator refused ..."; the command and its status follow
+    TEXT_CHECK_INSTRUMENT = 212,         // "Check the instrument"; the connect dialog's button
+    TEXT_CHECK_CONFIRM = 213,            // what the check does, asked before it starts
+    TEXT_CHECK_REPORT_WRITTEN = 214,     // the check report's files follow
     TEXT_CHECK_REPORT_UNWRITABLE = 215,  // a check report file cannot be written; its path follows
 };
 

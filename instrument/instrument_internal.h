@@ -124,7 +124,8 @@ bool RefusedAfterTimeout(const std::string& name, int id, int ch);
 // operator once per connection, and (id, ch) kept different from then on. A command the instrument
 // did not know is not sent again (wholeCommand); one that refused a value goes out again with
 // another one.
-void NoteRefused(const std::string& name, const std::string& answer, int id, int ch, bool wholeCommand = true);
+void NoteRefused(const std::string& name, const std::string& answer, int id, int ch,
+                 bool wholeCommand = true);
 // The value in `user` went out but cannot be confirmed (its read-back is refused, or the instrument
 // refused the value): the cycle does not send it again until the operator changes it.
 void HoldValue(int id, int ch);

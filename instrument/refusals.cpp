@@ -15,7 +15,7 @@ namespace {
 
 std::set<std::string> refused;
 std::set<std::string> reported;
-std::set<std::pair<int, int>> touched;        // variables a refusal left without a confirmed value
+std::set<std::pair<int, int>> touched;       // variables a refusal left without a confirmed value
 std::map<std::pair<int, int>, double> held;  // the value each of them last sent
 
 constexpr std::size_t kTextSize = 200;
@@ -53,7 +53,8 @@ StatusProbe ProbeStatus() {
     double bits = 0;
     probe.answered = true;
     probe.answer = answer;
-    if (ParseNumber(answer, sizeof answer, &bits) && bits >= 0 && bits < 256) probe.bits = static_cast<int>(bits);
+    if (ParseNumber(answer, sizeof answer, &bits) && bits >= 0 && bits < 256)
+        probe.bits = static_cast<int>(bits);
     return probe;
 }
 

@@ -24,7 +24,7 @@ bool changesNothing(int command, const InstrumentModelRow& row) {
            (row.remote && command == CMD_REMOTE);
 }
 
-std::string trimmed(std::string text) {
+std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -104,7 +104,8 @@ public:
                 s_.rows.push_back(r);
             }
             // The output switch opens the survey and the return to local control ends it.
-            if (*set && c != CMD_OUTPUT && c != CMD_LOCAL) s_.rows.push_back(setRow(c, set, query, answered, value));
+            if (*set && c != CMD_OUTPUT && c != CMD_LOCAL)
+                s_.rows.push_back(setRow(c, set, query, answered, value));
             if (Hooks().progress) Hooks().progress(100 * ++done / (total + 1));
         }
     }
@@ -113,12 +114,10 @@ private:
     SurveyRow setRow(int c, const std::string& set, const std::string& query, bool answered,
                      const std::string& value) {
         if (gone_) return notSent(c, set, SURVEY_GONE);
+        if (changesNothing(c, row_)) return exchange(c, false, set);
         // Only the value the instrument reported under the same header goes back to it.
-        if (!query.empty() && query == setHeader(set) + "?") {
-            if (answered) return exchange(c, false, set, value);
-            return notSent(c, set, SURVEY_NO_VALUE);
-        }
-        if (query.empty() && changesNothing(c, row_)) return exchange(c, false, set);
+        if (!query.empty() && query == setHeader(set) + "?")
+            return answered ? exchange(c, false, set, value) : notSent(c, set, SURVEY_NO_VALUE);
         // A complete text (a reset, a mode, one with its words already in it) would change the
         // instrument; one that takes a value has none to take.
         const bool complete = query.empty() || setHeader(set).find(' ') != std::string::npos;

@@ -16,12 +16,12 @@ enum class SurveyVerdict {
 
 struct SurveyRow {
     int command = 0;
-    bool query = false;     // a query, else a set
-    std::string sent;       // the text as it went out
-    std::string answer;     // the query's answer
+    bool query = false;  // a query, else a set
+    std::string sent;    // the text as it went out
+    std::string answer;  // the query's answer
     SurveyVerdict verdict = SurveyVerdict::NotSent;
-    std::string error;      // the status after a refusal; the reason a set was not sent
-    double seconds = 0;     // the exchange and its probe
+    std::string error;   // the status after a refusal; the reason a set was not sent
+    double seconds = 0;  // the exchange and its probe
 };
 
 // Why a set was not sent.
@@ -30,13 +30,13 @@ inline constexpr const char* SURVEY_CHANGES_STATE = "it would change the instrum
 inline constexpr const char* SURVEY_GONE = "the instrument had stopped answering";
 
 struct Survey {
-    bool found = false;          // a known model answered the identification
-    int model = 0;               // MapModel
-    std::string identification;  // the answer to the identification query
-    std::string options;         // the option words, where the model has them
-    std::string commandFile;     // the path it was read from
-    std::string checksum;        // SHA-256 of the command file
-    std::string probe;           // the status query, empty where the model has none
+    bool found = false;           // a known model answered the identification
+    int model = 0;                // MapModel
+    std::string identification;   // the answer to the identification query
+    std::string options;          // the option words, where the model has them
+    std::string commandFile;      // the path it was read from
+    std::string checksum;         // SHA-256 of the command file
+    std::string probe;            // the status query, empty where the model has none
     std::vector<SurveyRow> rows;  // in command order, the query before the set
 };
 

@@ -241,7 +241,8 @@ bool isPhaseOfU1(int command) {
 std::string setName(int id, int ch, int command) {
     const InstrumentModelRow& row = InstrumentModelOf(model);
     if (command == CMD_HARMONIC) return harmonicHead(row.harmonicSet, ch, id - VAR_HARMONIC + 1);
-    if (command == CMD_HARMONIC_PHASE) return harmonicHead(row.harmonicPhaseSet, ch, id - VAR_HARMONIC_PHASE + 1);
+    if (command == CMD_HARMONIC_PHASE)
+        return harmonicHead(row.harmonicPhaseSet, ch, id - VAR_HARMONIC_PHASE + 1);
     return SetName(command);
 }
 

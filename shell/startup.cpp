@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "check/command_line.h"
 #include "config/config.h"
 #include "editors/flicker.h"
 #include "editors/frame.h"
@@ -151,6 +152,7 @@ void ShutDown() {
 }
 
 int OrvantaMain(int argc, char* argv[]) {
+    if (CheckRequested(argc, argv)) return CheckFromCommandLine(argc, argv);
     bool missingFile = false;
     const char* screenshot = screenshotFile(argc, argv, missingFile);
     if (missingFile) {

@@ -182,7 +182,8 @@ void BM_UnknownQueryPerConnection(benchmark::State& state) {
         }
         CloseInterface();
     }
-    state.counters["timeouts_per_connection"] = benchmark::Counter(unknown, benchmark::Counter::kAvgIterations);
+    state.counters["timeouts_per_connection"] =
+        benchmark::Counter(unknown, benchmark::Counter::kAvgIterations);
     state.counters["probes_per_connection"] = benchmark::Counter(probes, benchmark::Counter::kAvgIterations);
     DD_timeout(10);
     ddriver::UseSettingsText(std::nullopt);

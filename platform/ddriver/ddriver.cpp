@@ -1,6 +1,8 @@
 // The DD_ functions: handles, the command file, the time-out and the choice of transport.
 #include "platform/ddriver/ddriver.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -9,9 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include <QCryptographicHash>
-#include <QByteArray>
 
 #include "platform/ddriver/command_file.h"
 #include "platform/ddriver/device.h"

@@ -47,7 +47,8 @@ TEST_F(Refusal, AnUnknownQueryCostsOneTimeOutAndOneProbePerConnection) {
     setUser(VAR_AC_AMPLITUDE, 0, 20.0);
     MAP_UpdateDevice();
     MAP_UpdateDevice();
-    EXPECT_EQ(count("SOUR:FREQ?") + count("SOUR:FREQ 55") + count("*OPC?") + count("*ESR?"), 0) << ::testing::PrintToString(traffic());
+    EXPECT_EQ(count("SOUR:FREQ?") + count("SOUR:FREQ 55") + count("*OPC?") + count("*ESR?"), 0)
+        << ::testing::PrintToString(traffic());
     EXPECT_EQ(deviceDouble(VAR_AC_AMPLITUDE, 0), 20.0);
     EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 2);
     EXPECT_EQ(insttest::messages.size(), 1u);
@@ -99,20 +100,18 @@ TEST_F(Refusal, AReadBackThatDisagreesIsSettledByTheProbe) {
     struct Case {
         const char* name;
         void (*arrange)(sim::Instrument&);
-        double shown;        // `user` afterwards
-        int message;         // 0: none
+        double shown;         // `user` afterwards
+        int message;          // 0: none
         bool resentOnChange;  // the operator's next value goes out
         bool agrees;
     } cases[] = {
-        {"unknown command",
-         [](sim::Instrument& i) { i.removeCommand("SOUR:FREQ", true, false); },
-         55.0, TEXT_CALIBRATOR_REFUSED, false, false},
-        {"value refused",
-         [](sim::Instrument& i) { i.injectFault(sim::Fault::refuse().on("SOUR:FREQ 55")); },
+        {"unknown command", [](sim::Instrument& i) { i.removeCommand("SOUR:FREQ", true, false); }, 55.0,
+         TEXT_CALIBRATOR_REFUSED, false, false},
+        {"value refused", [](sim::Instrument& i) { i.injectFault(sim::Fault::refuse().on("SOUR:FREQ 55")); },
          55.0, TEXT_CALIBRATOR_REFUSED, true, false},
         {"taken with another value",
-         [](sim::Instrument& i) { i.injectFault(sim::Fault::garbage("5.49E1\n").on("SOUR:FREQ?")); },
-         54.9, 0, true, true},
+         [](sim::Instrument& i) { i.injectFault(sim::Fault::garbage("5.49E1\n").on("SOUR:FREQ?")); }, 54.9, 0,
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

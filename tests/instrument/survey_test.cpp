@@ -1,4 +1,6 @@
 // "Check the instrument": every command of the model's file once, against the simulated calibrators.
+#include "instrument/survey.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "bench_fixture.h"
 #include "instrument/commands.h"
-#include "instrument/survey.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ class SurveyOnEveryModel : public insttest::EveryModel {};
 class SurveyTest : public Bench {};
 
 std::string describe(const SurveyRow& r) {
-    return std::to_string(r.command) + (r.query ? " query " : " set ") + r.sent + " -> " + r.answer + " " + r.error;
+    return std::to_string(r.command) + (r.query ? " query " : " set ") + r.sent + " -> " + r.answer + " " +
+           r.error;
 }
 
 // The rows of one verdict, described, for a failure message that names them.
@@ -55,8 +57,10 @@ TEST_P(SurveyOnEveryModel, AStrictCalibratorGivesACleanReportAndIsLeftAsItWas) {
     EXPECT_EQ(s.model, GetParam().model);
     EXPECT_FALSE(s.checksum.empty());
     EXPECT_NE(s.commandFile.find(".ini"), std::string::npos);
-    EXPECT_TRUE(rowsWith(s, SurveyVerdict::Refused).empty()) << ::testing::PrintToString(rowsWith(s, SurveyVerdict::Refused));
-    EXPECT_TRUE(rowsWith(s, SurveyVerdict::NoAnswer).empty()) << ::testing::PrintToString(rowsWith(s, SurveyVerdict::NoAnswer));
+    EXPECT_TRUE(rowsWith(s, SurveyVerdict::Refused).empty())
+        << ::testing::PrintToString(rowsWith(s, SurveyVerdict::Refused));
+    EXPECT_TRUE(rowsWith(s, SurveyVerdict::NoAnswer).empty())
+        << ::testing::PrintToString(rowsWith(s, SurveyVerdict::NoAnswer));
     // Every query was asked, and the sets went back with what the instrument reported.
     EXPECT_GT(rowsWith(s, SurveyVerdict::Accepted).size(), 40u);
     EXPECT_TRUE(changed(before, calibrator.snapshot()).empty())
@@ -108,8 +112,7 @@ TEST_F(SurveyTest, ARemovedCommandIsReportedRefused) {
         EXPECT_EQ(row->error, "*ESR? 32 (command error)");
         // The only refusals are the removed command's.
         for (const SurveyRow& r : s.rows)
-            if (r.verdict == SurveyVerdict::Refused)
-                EXPECT_EQ(r.sent.rfind(c.header, 0), 0u) << describe(r);
+            if (r.verdict == SurveyVerdict::Refused) EXPECT_EQ(r.sent.rfind(c.header, 0), 0u) << describe(r);
         EXPECT_TRUE(rowsWith(s, SurveyVerdict::NoAnswer).empty());
     }
 }

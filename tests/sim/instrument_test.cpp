@@ -198,7 +198,7 @@ TEST(Errors, TheEventStatusNamesTheClassOfErrorAndClearsOnRead) {
         const char* message;
         const char* status;
     } cases[] = {
-        {"SOUR:PHAS1:VOLT:NOPE 1", "32"},          // unknown header: command error
+        {"SOUR:PHAS1:VOLT:NOPE 1", "32"},         // unknown header: command error
         {"SOUR:PHAS1:VOLT:MHAR:AMPL 1e9", "16"},  // out of range: execution error
         {"*OPC?", "0"},
     };
