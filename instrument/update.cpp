@@ -65,14 +65,21 @@ void adoptReadBack(int id, int ch) {
 void settleDisagreement(int id, int ch) {
     const StatusProbe probe = ProbeStatus();
     if (!probe.answered) return;
-    if (probe.bits & CMD_STATUS_REFUSED) {
-        // An unknown command is never sent again; a refused value waits for the operator's next one.
-        const bool unknown = (probe.bits & CMD_STATUS_COMMAND_ERROR) != 0;
-        NoteRefused(VariableSetName(id, ch), probe.answer, id, ch, unknown);
-        if (!unknown) HoldValue(id, ch);
+    if (probe.bits & CMD_STATUS_COMMAND_ERROR) {
+        // An unknown command is never sent again, and nothing confirms its variable.
+        NoteRefused(VariableSetName(id, ch), probe.answer, id, ch);
         return;
     }
-    adoptReadBack(id, ch);
+    // A refused value: told once, and the operator sees what the calibrator kept, which is not
+    // sent again.
+    if (probe.bits & CMD_STATUS_EXECUTION_ERROR)
+        NoteRefused(VariableSetName(id, ch), probe.answer, -1, -1, false);
+    // A garbled read-back must not become the operator's value: only a second alike answer does.
+    double first = 0, second = 0;
+    MAP_GetVariable(MAP_DEVICE, id, ch, &first);
+    if (!MAP_ReadDevice(id, ch)) return;
+    MAP_GetVariable(MAP_DEVICE, id, ch, &second);
+    if (second == first) adoptReadBack(id, ch);
 }
 
 // Writes (id, ch) of `user` and reads it back into `device`.
