@@ -235,6 +235,23 @@ constexpr TextRow kOwnRows[] = {
      "The data folder already has driver settings; they were left as they are, and the simulator serves only where they say so: ",
      "数据文件夹中已有驱动程序设置；这些设置保持不变，仅在其指定之处使用模拟器："},
     {TEXT_STATUS_FIRMWARE, "FW", "FW", "固件"},
+    {TEXT_CALIBRATOR_REFUSED,
+     "Kalibrátor odmítl příkaz; program jej do příštího připojení znovu neodešle (příkaz, stav kalibrátoru): ",
+     "The calibrator refused a command; the program does not send it again until the next connection (command, the calibrator's status): ",
+     "校准器拒绝了一条命令；在下次连接之前程序不会再发送该命令（命令，校准器状态）："},
+    {TEXT_CHECK_INSTRUMENT, "Zkontrolovat přístroj", "Check the instrument", "检查仪器"},
+    {TEXT_CHECK_CONFIRM,
+     "Kontrola vypne výstupy kalibrátoru a pak jednou odešle každý příkaz jeho souboru příkazů: každý dotaz a každé nastavení s hodnotou, kterou kalibrátor právě ohlásil. Trvá asi minutu a výstupy nechá vypnuté. Pokračovat?",
+     "The check switches the calibrator's outputs off, then sends each command of its command file once: every query, and every setting with the value the calibrator has just reported. It takes about a minute and leaves the outputs off. Go on?",
+     "检查将关闭校准器的输出，然后将其命令文件中的每条命令各发送一次：每个查询，以及以校准器刚报告的值进行的每项设置。检查大约需要一分钟，结束后输出保持关闭。是否继续？"},
+    {TEXT_CHECK_REPORT_WRITTEN,
+     "Zpráva o kontrole je zapsána; pošlete nám prosím oba soubory: ",
+     "The check report is written; please send us both files: ",
+     "检查报告已写入；请将两个文件都发送给我们："},
+    {TEXT_CHECK_REPORT_UNWRITABLE,
+     "Zprávu o kontrole nelze zapsat: ",
+     "The check report cannot be written: ",
+     "无法写入检查报告："},
 };
 // clang-format on
 

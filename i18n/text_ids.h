@@ -174,11 +174,16 @@ enum TextId : int {
     TEXT_ALREADY_RUNNING = 214,          // a second start on a data folder in use; the folder follows
     TEXT_SIMULATOR_SETTINGS_KEPT = 215,  // --simulator found ddriver.ini already there; its path follows
     TEXT_STATUS_FIRMWARE = 216,          // main panel, connected: before the firmware version (short)
+    TEXT_CALIBRATOR_REFUSED = 217,       // "The calibrator refused ..."; the command and its status follow
+    TEXT_CHECK_INSTRUMENT = 218,         // "Check the instrument"; the connect dialog's button
+    TEXT_CHECK_CONFIRM = 219,            // what the check does, asked before it starts
+    TEXT_CHECK_REPORT_WRITTEN = 220,     // the check report's files follow
+    TEXT_CHECK_REPORT_UNWRITABLE = 221,  // a check report file cannot be written; its path follows
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_STATUS_FIRMWARE;
+inline constexpr int TEXT_OWN_LAST = TEXT_CHECK_REPORT_UNWRITABLE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -18,6 +18,7 @@ enum InstrumentCommand : int {
     CMD_FITTED = 25,               // query: three phase flags (Q417) or eight option words (6100/6105)
     CMD_RESET = 29,                // set; a pause, then CMD_CLEAR_AFTER_RESET
     CMD_LOCAL = 30,                // set, before an RS-232 line closes
+    CMD_STATUS = 31,               // query: the event status, after a time-out or a read-back that disagrees
     CMD_WAIT_OUTPUT = 32,          // query: answers once the output has switched
     CMD_HARMONIC_OVER_RANGE = 33,  // query: not 0 when the harmonic content is out of range
     CMD_REMOTE = 34,               // set, Q417 and 6003: at connection and before a batch of harmonics
@@ -81,6 +82,12 @@ enum InstrumentCommand : int {
     CMD_UNIT_REMOTE = 609,        // +k: "ON" at connection
     CMD_PHASE_ADJUST = 615,       // +ch: "ON" / "OFF" around a phase
 };
+
+// Bits of the event status (CMD_STATUS) that say the instrument refused a message: it did not know
+// it (a command error), or could not carry it out (an execution error). Reading the status clears it.
+inline constexpr int CMD_STATUS_EXECUTION_ERROR = 16;
+inline constexpr int CMD_STATUS_COMMAND_ERROR = 32;
+inline constexpr int CMD_STATUS_REFUSED = CMD_STATUS_EXECUTION_ERROR | CMD_STATUS_COMMAND_ERROR;
 
 // The mode command of each tab sheet on a 6100/6105, indexed by MapTab; the DC sheet has none.
 inline constexpr int CMD_MODE_BASE[MAP_TABS] = {

@@ -206,12 +206,24 @@ void showOffline() {
 
 }  // namespace
 
+int OpenLine(int type, const char* connection) {
+    return open(type, connection);
+}
+
+int IdentifiedModel(const char* answer) {
+    const InstrumentIdentity id = ParseIdentity(answer);
+    for (const InstrumentModelRow& row : INSTRUMENT_MODEL_ROWS)
+        if (names(row, id)) return row.model;
+    return MODEL_NONE;
+}
+
 int OpenInterface(int type, const char* connection, int sync) {
     // The old connection is let go in the forms and conventions of its own model; the screen then
     // shows no model.
     letGo();
     model = MODEL_NONE;
     ForgetIdentity();
+    ForgetRefusals();
     showOffline();
     const InstrumentHooks& hooks = Hooks();
 

@@ -57,6 +57,7 @@ enum class WriteOutcome {
     Failed,   // refused, or no answer
     Partial,  // it went to every fitted unit in turn and a refusal stopped it after some took it
     Held,     // held back on purpose, and `device` already holds the value (a synchronised T1)
+    Refused,  // the instrument refused this command earlier in the connection: not sent again
 };
 // Sends (id, ch) of `user`.
 WriteOutcome MAP_WriteDevice(int id, int ch);

@@ -107,6 +107,51 @@ struct OncePerCycle {
 // True when `text` under `command` was accepted earlier in the living cycle; always false outside one.
 bool SentThisCycle(int command, const std::string& text);
 void NoteSentThisCycle(int command, const std::string& text);
+// Opens the line as a connection does (instrumentHandle); the driver's status.
+int OpenLine(int type, const char* connection);
+// The model the identification answer names, MODEL_NONE for none; changes nothing.
+int IdentifiedModel(const char* answer);
+
+// ---- Refused commands -------------------------------------------------------------------------
+// A model whose command file has a status query (CMD_STATUS) tells a command it refused from an
+// instrument that has gone: after a time-out, or after a read-back that disagrees with what was
+// sent, one probe asks. A refused command is not sent again until the next connection, and the
+// operator hears of it once. A model without the query keeps taking a time-out for silence.
+struct StatusProbe {
+    bool answered = false;  // false: no status query, or the instrument was silent (noted as such)
+    int bits = 0;
+    std::string answer;
+};
+StatusProbe ProbeStatus();
+// A command is named by its text without argument: the command file's for a number, the program's
+// own for the complete texts (harmonics). Empty when the command file has no such text.
+std::string QueryName(int command);
+std::string SetName(int command);
+bool CommandRefused(const std::string& name);
+// The name of the set that carries variable (id, ch); empty when it has none.
+std::string VariableSetName(int id, int ch);
+// Whether a refusal has touched (id, ch) in this connection.
+bool RefusalTouched(int id, int ch);
+// After a time-out of the query `name` (of variable (id, ch), -1 for none): probes. True when the
+// status says the instrument refused it; false when it says nothing of an error (the answer was
+// lost, the instrument is there), or the instrument is silent or the model has no probe: the
+// time-out is then noted as silence.
+bool RefusedAfterTimeout(const std::string& name, int id, int ch);
+// Takes `name` as refused: written to the traffic log with the instrument's answer, told to the
+// operator once per connection, and (id, ch) kept different from then on. A command the instrument
+// did not know is not sent again (wholeCommand); one that refused a value goes out again with
+// another one.
+void NoteRefused(const std::string& name, const std::string& answer, int id, int ch,
+                 bool wholeCommand = true);
+// The value in `user` went out but cannot be confirmed (its read-back is refused, or the instrument
+// refused the value): the cycle does not send it again until the operator changes it.
+void HoldValue(int id, int ch);
+bool HeldBack(int id, int ch);
+// Every variable a refusal touched compares as different, whatever filled the mirror since.
+void UnconfirmRefused();
+// A new connection starts with no refusals.
+void ForgetRefusals();
+
 // Writes `user`'s VAR_OUTPUT alone, waits for the instrument to confirm the switch, and reads it
 // back; stops at the first exchange that meets a silent instrument.
 void SwitchOutput();

@@ -123,25 +123,34 @@ int MAP_ReadDevice(int id, int ch) {
     const int command = MAP_GetCommand(id, ch, &type);
     if (command == CMD_NONE) return 0;
 
+    // The query: a number of the command file, or a complete text of the program's own.
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    int query = command;
+    std::string text;
+    if (command == CMD_HARMONIC) {
+        text = harmonicQuery(row.harmonicQuery, ch, id - VAR_HARMONIC + 1);
+    } else if (command == CMD_HARMONIC_PHASE) {
+        text = harmonicQuery(row.harmonicPhaseQuery, ch, id - VAR_HARMONIC_PHASE + 1);
+    } else if (command == CMD_DIP_TIMES && row.sharedStart && id == VAR_DIP_TIME1) {
+        query = CMD_DIP_ANGLE;  // shared with the angle
+    } else if (command == CMD_DIP_TIMES && row.unitCopies) {
+        query = CMD_DIP_TIME2_QUERY + id - VAR_DIP_TIME2;  // each of T2..T5 has its own query
+    }
+    const std::string name = text.empty() ? QueryName(query) : text;
+    // Asking again what the instrument refused would cost the same time-out again.
+    if (CommandRefused(name)) {
+        NoteRefused(name, {}, id, ch);
+        return 0;
+    }
+
     char answer[kAnswerSize];
     answer[0] = '\0';
-    int status = -1;
-    const InstrumentModelRow& row = InstrumentModelOf(model);
-    if (command == CMD_HARMONIC) {
-        const std::string query = harmonicQuery(row.harmonicQuery, ch, id - VAR_HARMONIC + 1);
-        status = DD_get2(instrumentHandle, CMD_HARMONIC, query.c_str(), answer, sizeof answer);
-    } else if (command == CMD_HARMONIC_PHASE) {
-        const std::string query = harmonicQuery(row.harmonicPhaseQuery, ch, id - VAR_HARMONIC_PHASE + 1);
-        status = DD_get2(instrumentHandle, CMD_HARMONIC_PHASE, query.c_str(), answer, sizeof answer);
-    } else if (command == CMD_DIP_TIMES && row.sharedStart && id == VAR_DIP_TIME1) {
-        status = DD_get(instrumentHandle, CMD_DIP_ANGLE, answer, sizeof answer);  // shared with the angle
-    } else if (command == CMD_DIP_TIMES && row.unitCopies) {
-        // Each of T2..T5 has its own query.
-        status = DD_get(instrumentHandle, CMD_DIP_TIME2_QUERY + id - VAR_DIP_TIME2, answer, sizeof answer);
-    } else {
-        status = DD_get(instrumentHandle, command, answer, sizeof answer);
-    }
-    NoteStatus(status);
+    const int status = text.empty() ? DD_get(instrumentHandle, query, answer, sizeof answer)
+                                    : DD_get2(instrumentHandle, query, text.c_str(), answer, sizeof answer);
+    if (status != ddriver::status::kTimeout)
+        NoteStatus(status);
+    else if (RefusedAfterTimeout(name, id, ch))
+        return 0;
     // A query the command file has no text for is no answer that failed: the instrument does not
     // know the variable, and asking again would not change that.
     if (status == ddriver::status::kNoCommand) return 0;

@@ -101,10 +101,38 @@ void adoptReadBack(int id, int ch) {
     MAP_SetVariable(MAP_USER, id, ch, &value);
 }
 
+// The read-back disagrees with what went out. The status probe tells a refusal from a value the
+// instrument took in its own way, which the operator then sees as the instrument has it; without
+// a probe the value goes out again next cycle, as ever.
+void settleDisagreement(int id, int ch) {
+    const StatusProbe probe = ProbeStatus();
+    if (!probe.answered) return;
+    if (probe.bits & CMD_STATUS_COMMAND_ERROR) {
+        // An unknown command is never sent again, and nothing confirms its variable.
+        NoteRefused(VariableSetName(id, ch), probe.answer, id, ch);
+        return;
+    }
+    // A refused value: told once, and the operator sees what the calibrator kept, which is not
+    // sent again.
+    if (probe.bits & CMD_STATUS_EXECUTION_ERROR)
+        NoteRefused(VariableSetName(id, ch), probe.answer, -1, -1, false);
+    // A garbled read-back must not become the operator's value: only a second alike answer does.
+    double first = 0, second = 0;
+    MAP_GetVariable(MAP_DEVICE, id, ch, &first);
+    if (!MAP_ReadDevice(id, ch)) return;
+    MAP_GetVariable(MAP_DEVICE, id, ch, &second);
+    if (second == first) adoptReadBack(id, ch);
+}
+
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
+    // A value that went out and can never be confirmed goes out again only once the operator changes it.
+    if (HeldBack(id, ch)) {
+        MAP_Unconfirm(id, ch);
+        return;
+    }
     const WriteOutcome written = MAP_WriteDevice(id, ch);
-    if (InstrumentSilent()) return;
+    if (InstrumentSilent() || written == WriteOutcome::Refused) return;
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
     if (written == WriteOutcome::Partial) return;
@@ -120,7 +148,14 @@ void writeAndReadBack(int id, int ch) {
     }
     // Whether a silent instrument took the value is unknown: that variable stays different and is
     // sent again.
-    if (!MAP_ReadDevice(id, ch) && written == WriteOutcome::Sent && !InstrumentSilent()) mirrorSent(id, ch);
+    if (!MAP_ReadDevice(id, ch)) {
+        if (written != WriteOutcome::Sent || InstrumentSilent()) return;
+        mirrorSent(id, ch);
+        // A read-back the instrument refused will never confirm it: sent once is enough.
+        if (RefusalTouched(id, ch)) HoldValue(id, ch);
+        return;
+    }
+    if (written == WriteOutcome::Sent && MAP_Compare(id, ch) == 2) settleDisagreement(id, ch);
 }
 
 // The sheet whose block is live: the active one, or the AC sheet while a model without DC outputs
@@ -210,6 +245,7 @@ void MAP_UpdateDevice() {
     fluctuation.fluctuateAgain();
     if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
     user.output = device.output;
+    UnconfirmRefused();
     InstrumentWaitCursor(0);
     ReportSilence();
 }

@@ -256,7 +256,22 @@ bool isPhaseOfU1(int command) {
            command == CMD_INTER_PHASE;
 }
 
+// The name of the set that carries (id, ch), as CommandRefused knows it.
+std::string setName(int id, int ch, int command) {
+    const InstrumentModelRow& row = InstrumentModelOf(model);
+    if (command == CMD_HARMONIC) return harmonicHead(row.harmonicSet, ch, id - VAR_HARMONIC + 1);
+    if (command == CMD_HARMONIC_PHASE)
+        return harmonicHead(row.harmonicPhaseSet, ch, id - VAR_HARMONIC_PHASE + 1);
+    return SetName(command);
+}
+
 }  // namespace
+
+std::string VariableSetName(int id, int ch) {
+    int type = ARG_NONE;
+    const int command = MAP_GetCommand(id, ch, &type);
+    return command == CMD_NONE ? std::string() : setName(id, ch, command);
+}
 
 WriteOutcome MAP_WriteDevice(int id, int ch) {
     if (!ChannelFitted(ch)) return WriteOutcome::NotSent;
@@ -265,6 +280,10 @@ WriteOutcome MAP_WriteDevice(int id, int ch) {
     if (command == CMD_NONE) return WriteOutcome::NotSent;
     // A per-channel base is U1's own command.
     if (MAP_ModelRow(model).u1PhaseFixed && isPhaseOfU1(command)) return WriteOutcome::NotSent;
+    if (const std::string name = setName(id, ch, command); CommandRefused(name)) {
+        NoteRefused(name, {}, id, ch);
+        return WriteOutcome::Refused;
+    }
 
     if (command == CMD_HARMONIC) return writeHarmonic(id, ch, MAP_GetDouble(MAP_USER, id, ch));
     if (command == CMD_HARMONIC_PHASE) return writeHarmonicPhase(id, ch, MAP_GetDouble(MAP_USER, id, ch));

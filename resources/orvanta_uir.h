@@ -164,6 +164,7 @@ constexpr int INTERFACE_PIC_SYNC = 7;
 constexpr int INTERFACE_NUM_SLIDE = 8;
 constexpr int INTERFACE_CMD_OK = 9;
 constexpr int INTERFACE_CMD_CANCEL = 10;
+constexpr int INTERFACE_CMD_CHECK = 11;  // "Check the instrument"
 
 // LANGUAGE: first-start language choice
 constexpr int LANGUAGE_CMD_ENGLISH = 2;

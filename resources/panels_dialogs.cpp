@@ -53,7 +53,8 @@ constexpr CtrlDef kInputCtrls[] = {
 // clang-format on
 
 // ---- INTERFACE ------------------------------------------------------------------------------
-constexpr int kIfW = 400, kIfH = 300;
+constexpr int kIfW = 480, kIfH = 300;
+constexpr int kIfCheckW = 176;  // the check button's label is longer than OK's
 constexpr int kIfRingW = 160;
 constexpr int IfRowY(int row) {
     return 32 + row * 52;
@@ -94,6 +95,7 @@ constexpr CtrlDef kInterfaceCtrls[] = {
     {C(INTERFACE_NUM_SLIDE), CtrlKind::Slide, "", 16, IfRowY(3) + 44, kIfW - 32, 16, nullptr, {}, CF_HIDDEN},
     Button(C(INTERFACE_CMD_OK), "OK", OkX(kIfW), kIfH - 8 - kButtonH, CF_BOLD),
     Button(C(INTERFACE_CMD_CANCEL), "Cancel", CancelX(kIfW), kIfH - 8 - kButtonH),
+    {C(INTERFACE_CMD_CHECK), CtrlKind::Command, "Check the instrument", 16, kIfH - 8 - kButtonH, kIfCheckW, kButtonH},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "check/check.h"
 #include "config/config.h"
 #include "i18n/text.h"
 #include "instrument/instrument.h"
@@ -119,6 +120,15 @@ public:
     ProgressSlide& operator=(const ProgressSlide&) = delete;
 };
 
+// "Check the instrument" with the dialog's choices, once the operator has agreed; the dialog stays.
+void checkInstrument() {
+    if (!Confirm(TEXT_CHECK_CONFIRM)) return;
+    std::string written;
+    if (CheckInstrument(config.interfaceType, connectionString(), CheckReportName(), &written) ==
+        CHECK_REPORT_WRITTEN)
+        ShowMessage(TEXT_CHECK_REPORT_WRITTEN, written);
+}
+
 // Runs the shown dialog until a connection succeeds or the operator cancels.
 void runInterfaceDialog(int panel) {
     for (;;) {
@@ -132,8 +142,10 @@ void runInterfaceDialog(int panel) {
             showSyncImage(panel, mode);
         }
         if (control == INTERFACE_CMD_CANCEL) return;
-        if (control == INTERFACE_CMD_OK) {
+        if (control == INTERFACE_CMD_OK || control == INTERFACE_CMD_CHECK)
             for (const RingChoice& ring : kRings) GetCtrlVal(panel, ring.control, &(config.*ring.field));
+        if (control == INTERFACE_CMD_CHECK) checkInstrument();
+        if (control == INTERFACE_CMD_OK) {
             // A failed attempt has told the operator; the dialog stays for another try.
             if (OpenInterface(config.interfaceType, connectionString().c_str(), config.syncMode) != 0) return;
         }

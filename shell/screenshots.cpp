@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The harmonic sheet's two editors with something to show: U1 to U3 linked with a rich spectrum and
-// its 7th harmonic selected, and a rectangular modulation of the same three channels.
+// its 7th harmonic selected, and a rectangular modulation of the same three channels. The phases
+// stay within the 6100's +-180 degrees, or the calibrator refuses them with a message.
 void fillHarmonicEditors() {
     for (int c = 0; c < MAP_CHANNELS; ++c) {
         const int lead = MapIsVoltage(c) ? 0 : c;
@@ -47,8 +48,8 @@ void fillHarmonicEditors() {
     const struct {
         int n;
         double amplitude, phase;
-    } spectrum[] = {{3, 22.0, 30.0}, {5, 14.0, 180.0}, {7, 9.5, 90.0},   {9, 6.0, 270.0},
-                    {11, 4.5, 0.0},  {13, 3.0, 45.0},  {17, 2.0, 120.0}, {19, 1.5, 300.0}};
+    } spectrum[] = {{3, 22.0, 30.0}, {5, 14.0, 180.0}, {7, 9.5, 90.0},   {9, 6.0, 150.0},
+                    {11, 4.5, 0.0},  {13, 3.0, 45.0},  {17, 2.0, 120.0}, {19, 1.5, 170.0}};
     for (int c = 0; MapIsVoltage(c); ++c) {
         for (const auto& h : spectrum) {
             user.harmonic[h.n - 1][c] = h.amplitude;
@@ -379,6 +380,8 @@ int main(int argc, char* argv[]) {
             {LoadMessagePanel(TEXT_ALREADY_RUNNING, "/home/operator/.local/share/orvanta"),
              "dialog_message_already_running"},
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
+            {LoadConfirmPanel(TEXT_CHECK_CONFIRM), "dialog_check_confirm"},
+            {LoadMessagePanel(TEXT_CALIBRATOR_REFUSED, "SOUR:FREQ? (*ESR? 32)"), "dialog_message_refused"},
             {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
         };
         for (const auto& m : messages) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "check/command_line.h"
 #include "config/config.h"
 #include "editors/flicker.h"
 #include "editors/frame.h"
@@ -193,6 +194,8 @@ void ShutDown() {
 }
 
 int OrvantaMain(int argc, char* argv[]) {
+    // The check runs without a window; its own options are read there.
+    if (CheckRequested(argc, argv)) return CheckFromCommandLine(argc, argv);
     const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitStatus >= 0) return start.exitStatus;
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;

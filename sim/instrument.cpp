@@ -1,6 +1,7 @@
 #include "sim/instrument.h"
 
 #include "sim/machine.h"
+#include "sim/scpi.h"
 
 namespace sim {
 
@@ -63,6 +64,18 @@ std::array<int, 8> Instrument::options() const {
 void Instrument::setStrict(bool strict) {
     std::lock_guard lock(mutex_);
     s_->machine.strict = strict;
+}
+
+bool Instrument::removeCommand(const std::string& header, bool set, bool query) {
+    std::lock_guard lock(mutex_);
+    auto canonical = scpi::CanonicalHeader(header);
+    if (!canonical) return false;
+    if (s_->machine.optionalSource && canonical->rfind("SOUR:", 0) == 0) canonical->erase(0, 5);
+    const auto it = s_->machine.dialogues.find(*canonical);
+    if (it == s_->machine.dialogues.end()) return false;
+    if (set) it->second.settable = false;
+    if (query) it->second.queryable = false;
+    return true;
 }
 
 std::vector<std::string> Instrument::log() const {

@@ -103,6 +103,12 @@ public:
     // strict instrument refuses them as the real one would (-113). Strict by default; off takes them.
     void setStrict(bool strict);
 
+    // Makes the instrument forget a command (its header in any spelling, without "?"), as a model
+    // or firmware without it would: the set form, the query form or both are then refused as an
+    // undefined header (-113, a command error), and the query gets no answer. False when the
+    // instrument has no such command.
+    bool removeCommand(const std::string& header, bool set = true, bool query = true);
+
     // Every message received, in order, exactly as sent (terminator stripped).
     std::vector<std::string> log() const;
     void clearLog();

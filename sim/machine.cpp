@@ -34,6 +34,14 @@ const char* ErrorText(int code) {
 
 constexpr std::size_t kErrorQueueSize = 20;
 
+// The class of an error is its hundreds: -1xx command, -2xx execution, -3xx device, -4xx query.
+int EventStatusBitOf(int code) {
+    if (code <= -100 && code > -200) return kCommandErrorBit;
+    if (code <= -200 && code > -300) return kExecutionErrorBit;
+    if (code <= -400 && code > -500) return kQueryErrorBit;
+    return kDeviceErrorBit;
+}
+
 std::string ErrorString(const std::pair<int, std::string>& e) {
     return std::to_string(e.first) + ",\"" + e.second + "\"";
 }
@@ -81,11 +89,18 @@ Dialogue& Machine::dialogue(const std::string& header, Dialogue d) {
 }
 
 void Machine::error(int code) {
+    eventStatus_ |= EventStatusBitOf(code);
     std::pair<int, std::string> e{code, ErrorText(code)};
     if (errors_.size() < kErrorQueueSize)
         errors_.push_back(std::move(e));
     else
         errors_.back() = {kQueueOverflow, ErrorText(kQueueOverflow)};
+}
+
+int Machine::takeEventStatus() {
+    const int bits = eventStatus_;
+    eventStatus_ = 0;
+    return bits;
 }
 
 std::optional<std::string> Machine::popError() {
@@ -302,6 +317,13 @@ void AddCommon(Machine& m) {
         return std::optional(out);
     };
     m.dialogue("*OPT", opt);
+
+    Dialogue esr;
+    esr.settable = false;
+    esr.query = [](Machine& m, const std::vector<std::string>&) {
+        return std::optional(std::to_string(m.takeEventStatus()));
+    };
+    m.dialogue("*ESR", esr);
 
     Dialogue tst;
     tst.settable = false;

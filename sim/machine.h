@@ -61,6 +61,14 @@ enum Error {
     kQueueOverflow = -350,
 };
 
+// Bits of the standard event status register (*ESR?) that an error of each class sets.
+enum EventStatusBit {
+    kQueryErrorBit = 4,
+    kDeviceErrorBit = 8,
+    kExecutionErrorBit = 16,
+    kCommandErrorBit = 32,
+};
+
 class Machine {
 public:
     std::string model;
@@ -86,7 +94,12 @@ public:
     void error(int code);
     std::optional<std::string> popError();
     std::vector<std::string> errorTexts() const;
-    void clearErrors() { errors_.clear(); }
+    void clearErrors() {
+        errors_.clear();
+        eventStatus_ = 0;
+    }
+    // The standard event status register as *ESR? answers it; the answer clears it.
+    int takeEventStatus();
 
     void resetProperties();
     int harmonicOverRange() const;
@@ -107,6 +120,7 @@ public:
 private:
     std::optional<std::string> executeUnit(const std::string& unit);
     std::deque<std::pair<int, std::string>> errors_;
+    int eventStatus_ = 0;
 };
 
 // Building blocks for the models.

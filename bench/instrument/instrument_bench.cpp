@@ -153,6 +153,44 @@ void BM_EditCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_EditCycle)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// A 6100 that does not know the frequency query, which the program asks at every connection: a
+// connection and then many edit cycles. The unknown query must cost one time-out and one status
+// probe per connection, and nothing in the cycles after it.
+void BM_UnknownQueryPerConnection(benchmark::State& state) {
+    constexpr int kCycles = 50;
+    constexpr int kShortTimeout = 1;  // tenths: the refusal's time-out is what dominates
+    startOffline();
+    sim::ResetBench();
+    ddriver::UseSettingsText("[gpib]\ndefault = sim\n");
+    DD_timeout(kShortTimeout);
+    double unknown = 0, probes = 0;
+    for (auto _ : state) {
+        sim::Instrument& instrument = sim::PlaceOnBench(kPort, "F6100");
+        instrument.removeCommand("SOUR:FREQ", false, true);
+        if (OpenInterface(INTERFACE_GPIB, std::to_string(kPort).c_str(), SYNC_NONE) != 1) {
+            state.SkipWithError("no connection");
+            return;
+        }
+        for (int c = 0; c < kCycles; ++c) {
+            double v = c % 2 ? 21 : 20;
+            MAP_SetVariable(MAP_USER, VAR_AC_AMPLITUDE, 1, &v);
+            MAP_UpdateDevice();
+        }
+        for (const std::string& m : instrument.log()) {
+            unknown += m == "SOUR:FREQ?" ? 1 : 0;
+            probes += m == "*ESR?" ? 1 : 0;
+        }
+        CloseInterface();
+    }
+    state.counters["timeouts_per_connection"] =
+        benchmark::Counter(unknown, benchmark::Counter::kAvgIterations);
+    state.counters["probes_per_connection"] = benchmark::Counter(probes, benchmark::Counter::kAvgIterations);
+    DD_timeout(10);
+    ddriver::UseSettingsText(std::nullopt);
+    sim::ResetBench();
+}
+BENCHMARK(BM_UnknownQueryPerConnection)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

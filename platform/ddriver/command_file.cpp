@@ -100,4 +100,18 @@ std::optional<std::string> CommandFile::queryText(int command) const {
     return it->second.query;
 }
 
+std::optional<int> CommandFile::nextCommand(int after) const {
+    const auto it = commands_.upper_bound(after);
+    if (it == commands_.end()) return std::nullopt;
+    return it->first;
+}
+
+bool CommandFile::texts(int command, std::string* set, std::string* query) const {
+    const auto it = commands_.find(command);
+    if (it == commands_.end()) return false;
+    if (set) *set = it->second.set.value_or("");
+    if (query) *query = it->second.query.value_or("");
+    return true;
+}
+
 }  // namespace ddriver

@@ -20,6 +20,11 @@ public:
     // The message for DD_get; empty when the command cannot be queried.
     std::optional<std::string> queryText(int command) const;
 
+    // The first command number above `after`, or nothing past the last.
+    std::optional<int> nextCommand(int after) const;
+    // The set and query texts as written (empty when absent); false when there is no such command.
+    bool texts(int command, std::string* set, std::string* query) const;
+
     const std::string& terminator() const { return terminator_; }
     bool empty() const { return commands_.empty(); }
 

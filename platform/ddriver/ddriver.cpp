@@ -1,6 +1,8 @@
 // The DD_ functions: handles, the command file, the time-out and the choice of transport.
 #include "platform/ddriver/ddriver.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -32,6 +34,8 @@ struct Driver {
     std::map<int, std::unique_ptr<Device>> devices;
     int nextHandle = 0;
     std::optional<CommandFile> commands;
+    std::string commandPath;    // where the loaded command file was read from
+    std::string commandSha256;  // of its bytes, for a report that names the exact file
     int timeoutTenths = 10;
     std::deque<std::pair<int, std::string>> problems;  // for DD_problem, oldest first
 };
@@ -201,6 +205,10 @@ int DD_driver_file(const char* fileName) {
         return status::kFileError;
     }
     d.commands = std::move(file);
+    d.commandPath = path;
+    d.commandSha256 = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
+                          .toHex()
+                          .toStdString();
     return status::kOk;
 }
 
@@ -274,6 +282,36 @@ int DD_note(const char* text) {
     if (!text) return status::kBadArgument;
     // What the program writes may quote the instrument, whose bytes are not all printable.
     LogTraffic("PROGRAM", Direction::Event, Printable(text));
+    return status::kOk;
+}
+
+int DD_next_command(int after) {
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    if (!d.commands) return -1;
+    return d.commands->nextCommand(after).value_or(-1);
+}
+
+int DD_command_text(int command, char* set, std::size_t setSize, char* query, std::size_t querySize) {
+    if (set && setSize > 0) set[0] = '\0';
+    if (query && querySize > 0) query[0] = '\0';
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    std::string setText, queryText;
+    if (!d.commands || !d.commands->texts(command, &setText, &queryText)) return status::kNoCommand;
+    if (set && setSize > 0) copyAnswer(setText, set, setSize);
+    if (query && querySize > 0) copyAnswer(queryText, query, querySize);
+    return status::kOk;
+}
+
+int DD_driver_file_info(char* path, std::size_t pathSize, char* sha256, std::size_t sha256Size) {
+    if (path && pathSize > 0) path[0] = '\0';
+    if (sha256 && sha256Size > 0) sha256[0] = '\0';
+    Driver& d = driver();
+    std::lock_guard lock(d.mutex);
+    if (!d.commands) return status::kNoCommand;
+    if (path && pathSize > 0) copyAnswer(d.commandPath, path, pathSize);
+    if (sha256 && sha256Size > 0) copyAnswer(d.commandSha256, sha256, sha256Size);
     return status::kOk;
 }
 

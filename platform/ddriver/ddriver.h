@@ -29,6 +29,16 @@ int DD_close(int handle);
 int DD_log(const char* path);
 // Writes a line of the program's own (what it made of the traffic) to the traffic log, if one is open.
 int DD_note(const char* text);
+// The command numbers of the loaded command file, in order: the first one above `after` (-1 for
+// the first of all), or -1 when there is none.
+int DD_next_command(int after);
+// The texts the loaded command file gives command `command`, as written (the set without its
+// argument); either buffer may be null. An absent form gives an empty text; kNoCommand when the file
+// has no such command or none is loaded.
+int DD_command_text(int command, char* set, std::size_t setSize, char* query, std::size_t querySize);
+// The path the loaded command file was read from and the SHA-256 of its bytes (64 hex digits);
+// either buffer may be null. kNoCommand when none is loaded.
+int DD_driver_file_info(char* path, std::size_t pathSize, char* sha256, std::size_t sha256Size);
 // Takes the oldest problem the operator should hear of: a settings file (kSettings), a command file
 // (kFileError) or a traffic log (kLogUnusable) that cannot be used. Returns its status, 0 when there
 // is none, and writes what it is (the file, the line, what is wrong) to buffer. Each DD_init_*

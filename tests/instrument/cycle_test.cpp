@@ -276,7 +276,8 @@ int timeOutsDuring(Run run) {
 }
 
 // An instrument that stops answering stops the cycle at the first exchange it leaves unanswered: at
-// most one time-out, one message. After a time-out what was not sent stays different for the next
+// most one time-out (and one for the status probe that tells it from a refusal, where the model has
+// one), one message. After a time-out what was not sent stays different for the next
 // cycle; a lost line takes the program offline with the operator's settings kept, for the next
 // connection with the program's settings to send.
 TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
@@ -289,8 +290,9 @@ TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
         {"Q417", sim::Fault::noAnswer().always(), {"PAC:VOLT1 20", "PAC:VOLT1?"}, 1},
         {"F6100",
          sim::Fault::noAnswer().always(),
-         {"SOUR:PHAS1:VOLT:RANG 45,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20", "SOUR:PHAS1:VOLT:MHAR:AMPL?"},
-         1},
+         {"SOUR:PHAS1:VOLT:RANG 45,45", "SOUR:PHAS1:VOLT:MHAR:AMPL 20", "SOUR:PHAS1:VOLT:MHAR:AMPL?",
+          "*OPC?"},
+         2},
         {"Q417", sim::Fault::disconnectAfter(1), {"PAC:VOLT1 20"}, 0},
         {"F6100",
          sim::Fault::disconnectAfter(2),
@@ -340,14 +342,14 @@ TEST_F(Cycle, AnInstrumentThatStopsAnsweringStopsTheCycle) {
     }
 }
 
-// Switching sheets on a silent instrument: the switch-off meets the silence once, and no mode
-// command follows it.
+// Switching sheets on a silent instrument: the switch-off meets the silence once (its status probe
+// too), and no mode command follows it.
 TEST_F(Cycle, ActivatingOnASilentInstrumentWaitsOnce) {
     connect("F6100");
     DD_timeout(2);
     instrument().injectFault(sim::Fault::noAnswer().always());
-    EXPECT_EQ(timeOutsDuring([] { MAP_Activate(2); }), 1);
-    EXPECT_EQ(traffic(), Log{"OUTP:STAT?"});
+    EXPECT_EQ(timeOutsDuring([] { MAP_Activate(2); }), 2);
+    EXPECT_EQ(traffic(), (Log{"OUTP:STAT?", "*OPC?"}));
     EXPECT_EQ(insttest::messages, std::vector<int>{14});
 }
 

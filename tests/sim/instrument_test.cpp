@@ -220,6 +220,43 @@ TEST(Errors, TheQueueAnswersOldestFirstAndOverflows) {
     EXPECT_TRUE(i->errors().empty());
 }
 
+// The event status says which class of error happened since it was last read, and reading it
+// clears it, as does *CLS.
+TEST(Errors, TheEventStatusNamesTheClassOfErrorAndClearsOnRead) {
+    const struct {
+        const char* message;
+        const char* status;
+    } cases[] = {
+        {"SOUR:PHAS1:VOLT:NOPE 1", "32"},         // unknown header: command error
+        {"SOUR:PHAS1:VOLT:MHAR:AMPL 1e9", "16"},  // out of range: execution error
+        {"*OPC?", "0"},
+    };
+    auto i = Instrument::Create("F6100");
+    for (const auto& c : cases) {
+        i->execute(c.message);
+        EXPECT_EQ(Ask(*i, "*ESR?"), c.status) << c.message;
+        EXPECT_EQ(Ask(*i, "*ESR?"), "0") << c.message;
+    }
+    i->execute("SOUR:NOPE 1");
+    i->execute("*CLS");
+    EXPECT_EQ(Ask(*i, "*ESR?"), "0");
+}
+
+// A command removed from the instrument is refused as an unknown header; the other form may stay.
+TEST(Errors, ARemovedCommandIsAnUnknownHeader) {
+    auto i = Instrument::Create("F6100");
+    ASSERT_TRUE(i->removeCommand("SOURce:FREQuency", false, true));
+    EXPECT_EQ(Ask(*i, "SOUR:FREQ?"), "<none>");
+    EXPECT_EQ(Ask(*i, "*ESR?"), "32");
+    i->execute("FREQ 55");
+    EXPECT_EQ(i->number("freq"), 55.0);
+    ASSERT_TRUE(i->removeCommand("FREQ"));
+    i->execute("FREQ 60");
+    EXPECT_EQ(i->number("freq"), 55.0);
+    EXPECT_EQ(i->errors().back(), "-113,\"Undefined header\"");
+    EXPECT_FALSE(i->removeCommand("SOUR:NOTHING"));
+}
+
 TEST(State, ResetGivesTheProgramsDefaults) {
     struct Case {
         const char* model;
