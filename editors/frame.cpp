@@ -271,8 +271,14 @@ void FRAME_UserReplacing(int fromDevice) {
 
 void FRAME_UserReplaced(int fromDevice) {
     if (!fromDevice) return;
-    for (int editor = 0; editor < EDITOR_COUNT; ++editor)
-        if (groupsInUser(editor)) mendGroups(editor);
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor) {
+        if (!groupsInUser(editor)) continue;
+        mendGroups(editor);
+        // An editor left open goes on editing the group of its channel, whoever leads it now.
+        int& selected = *kRules[editor].selected;
+        selected = FRAME_Lead(editor, selected);
+        if (shownEditor(editor)) showGroup(editor);
+    }
 }
 
 int EditorPanel(int editor) {

@@ -3,6 +3,7 @@
 // reached the instrument.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "editors/harmonic.h"
 #include "editors/modulation.h"
@@ -99,6 +100,30 @@ TEST_F(MirrorGroups, AGroupIsNeverLedByAnAbsentUnitAfterACopyOfTheMirror) {
         EXPECT_EQ(userDouble(VAR_HARMONIC + 2, 2), 10.0);
         expectGroupsShareTheirContent(EDITOR_HARMONIC);
     }
+}
+
+// An editor left open across the copy edits its group under the lead it has now: the modulation
+// editor opened on U2, which led U2 and U3 with the same settings, writes to U3 after the harmonic
+// editor's Cancel made U3 the lead.
+TEST_F(MirrorGroups, AnOpenEditorFollowsTheNewLeadOfItsGroup) {
+    toSheetOf(EDITOR_MODULATION);
+    setUser(VAR_MOD_GROUP, 2, 1);
+    MAP_UpdateDevice();
+    sim::PlaceOnBench(edtest::kAddress, "Q417").setPhaseFitted(1, false);
+    ASSERT_EQ(OpenInterface(INTERFACE_GPIB, std::to_string(edtest::kAddress).c_str(), SYNC_PC), 1);
+    const int p = EditorPanel(EDITOR_MODULATION);
+    EditModulation(1);
+    EditHarmonic(0);
+    ASSERT_EQ(UiTest_Click(EditorPanel(EDITOR_HARMONIC), EDITOR_FRAMES[EDITOR_HARMONIC].cancel), 0);
+    ASSERT_TRUE(visible(EDITOR_MODULATION));
+    EXPECT_EQ(FRAME_Lead(EDITOR_MODULATION, 1), 2);
+    EXPECT_EQ(FRAME_Selected(EDITOR_MODULATION), 2);
+    EXPECT_EQ(pressed(EDITOR_MODULATION), (std::vector<int>{1, 2}));
+    ASSERT_EQ(UiTest_SelectIndex(p, EDITMOD_RING_SHAPE, 1), 0);
+    typeInto(p, EDITMOD_STR_DEPTH, "7");
+    EXPECT_EQ(userInt(VAR_MOD_SHAPE, 2), 1);
+    EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 2), 7.0);
+    UiTest_Click(p, EDITOR_FRAMES[EDITOR_MODULATION].cancel);
 }
 
 }  // namespace
