@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <span>
 
 #include "i18n/message.h"
 #include "instrument/instrument.h"
@@ -39,18 +40,22 @@ constexpr int kRampJoin[] = {VAR_DIP_AMPLITUDE, VAR_DIP_AMPLITUDE2, VAR_DIP_ANGL
 constexpr int kInterJoin[] = {VAR_INTER_AMPLITUDE, VAR_INTER_AMPLITUDE2};
 // While the flicker sheet is active the harmonic block of `user` holds its contents.
 constexpr int kFlickerJoin[] = {VAR_HARM_AMPLITUDE, VAR_MOD_DEPTH};
+// The dip/swell sheet writes a member's amplitude, and the level checked against it, for that
+// channel alone; the interharmonic and flicker sheets do so with both joined values.
+constexpr int kRampShared[] = {VAR_DIP_ANGLE};
+constexpr std::span<const int> kNothingShared;
 
 const EditorRules kRules[EDITOR_COUNT] = {
     {&EDITOR_FRAMES[EDITOR_HARMONIC], SheetOfEditor(EDITOR_HARMONIC), VAR_HARM_GROUP, &selectedHarmChannel,
-     false, kHarmonicJoin},
+     false, kHarmonicJoin, kHarmonicJoin},
     {&EDITOR_FRAMES[EDITOR_MODULATION], SheetOfEditor(EDITOR_MODULATION), VAR_MOD_GROUP, &selectedModChannel,
-     false, kModulationJoin},
+     false, kModulationJoin, kModulationJoin},
     {&EDITOR_FRAMES[EDITOR_RAMP], SheetOfEditor(EDITOR_RAMP), VAR_DIP_GROUP, &selectedRampChannel, true,
-     kRampJoin},
+     kRampJoin, kRampShared},
     {&EDITOR_FRAMES[EDITOR_INTER], SheetOfEditor(EDITOR_INTER), VAR_INTER_GROUP, &selectedInterChannel, true,
-     kInterJoin},
+     kInterJoin, kNothingShared},
     {&EDITOR_FRAMES[EDITOR_FLICKER], SheetOfEditor(EDITOR_FLICKER), VAR_HARM_GROUP, &selectedFlickChannel,
-     true, kFlickerJoin},
+     true, kFlickerJoin, kNothingShared},
 };
 
 static_assert(EDITOR_FRAMES[EDITOR_HARMONIC].panel == EDITHARM &&
@@ -184,6 +189,42 @@ void close(int editor) {
     edited[editor].reset();
 }
 
+bool fitted(int channel) {
+    return enabledUnits[channel] != 0;
+}
+
+bool sameShared(int editor, int a, int b) {
+    for (int variable : kRules[editor].shared) {
+        if (!MAP_Exist(variable, a)) continue;
+        const double va = MAP_GetDouble(MAP_USER, variable, a), vb = MAP_GetDouble(MAP_USER, variable, b);
+        if (!(va == vb)) return false;
+    }
+    return true;
+}
+
+// The harmonic and flicker sheets' groups live in the stretch of `user` they share, which holds
+// the contents of the one on show.
+bool groupsInUser(int editor) {
+    const int tab = kRules[editor].tab;
+    return (tab != TAB_HARMONIC && tab != TAB_FLICKER) || tab == activeTab;
+}
+
+void mendGroups(int editor) {
+    const int variable = kRules[editor].groupVariable;
+    for (int lead = 0; lead < MAP_CHANNELS; ++lead) {
+        if (FRAME_Lead(editor, lead) != lead) continue;
+        int next = lead;
+        for (int c = 0; c < MAP_CHANNELS && !fitted(next); ++c)
+            if (FRAME_Lead(editor, c) == lead && fitted(c)) next = c;
+        for (int c = 0; c < MAP_CHANNELS; ++c) {
+            if (FRAME_Lead(editor, c) != lead) continue;
+            const bool follows = c == next || sameShared(editor, c, next);
+            int stored = follows ? next : c;
+            MAP_SetVariable(MAP_USER, variable, c, &stored);
+        }
+    }
+}
+
 void select(int editor, int channel, const EditorActions& actions) {
     if (actions.select != nullptr) {
         actions.select(channel);
@@ -198,6 +239,7 @@ EditorHooks SetEditorHooks(const EditorHooks& installed) {
     const EditorHooks before = hooks;
     hooks = installed;
     MAP_SetUserReplaceWatch(FRAME_UserReplacing);
+    MAP_SetUserReplacedWatch(FRAME_UserReplaced);
     return before;
 }
 
@@ -225,6 +267,18 @@ void FRAME_UserReplacing(int fromDevice) {
         close(editor);
     }
     if (dropped) Message(TEXT_EDITOR_CHANGES_DROPPED);
+}
+
+void FRAME_UserReplaced(int fromDevice) {
+    if (!fromDevice) return;
+    for (int editor = 0; editor < EDITOR_COUNT; ++editor) {
+        if (!groupsInUser(editor)) continue;
+        mendGroups(editor);
+        // An editor left open goes on editing the group of its channel, whoever leads it now.
+        int& selected = *kRules[editor].selected;
+        selected = FRAME_Lead(editor, selected);
+        if (shownEditor(editor)) showGroup(editor);
+    }
 }
 
 int EditorPanel(int editor) {

@@ -35,6 +35,10 @@ struct EditorRules {
     bool sameKindOnly;         // voltage and current channels never share a group
     // Copied from the lead to a channel that joins its group.
     std::span<const int> joinVariables;
+    // What every member holds as its lead does: the join variables no tab sheet writes for one
+    // channel alone (an amplitude typed on the dip/swell, interharmonic or flicker sheet, and the
+    // partner checked against it, are that channel's).
+    std::span<const int> shared;
 };
 const EditorRules& EditorRulesOf(int editor);
 
@@ -84,3 +88,9 @@ void FRAME_NoteEdit(int editor, int variable);
 // Cancel closes one: every one for a file, and for a copy of `device` those whose changes it drops.
 // When an editor with unsent changes of its own is closed, the operator is told once.
 void FRAME_UserReplacing(int fromDevice);
+// After a copy of `device` has replaced `user`: the mirror's groups are as the last cycle took them
+// from `user`, though a member's write may have failed or been refused, and an absent unit's mirror
+// is never written. A group led by an absent unit passes its lead to its lowest fitted member, and a
+// member whose shared values differ from its lead's leads its own group, so that no group claims a
+// content its members do not share.
+void FRAME_UserReplaced(int fromDevice);

@@ -35,6 +35,7 @@ void MAP_Copy(int from, int to) {
     if (&dst == &device) MapConfirmAll();
     if (convert)
         for (int ch = 0; ch < MAP_CHANNELS; ++ch) dst.dipAmplitude2[ch] = levels[ch];
+    if (&dst == &user) MapUserReplaced(1);
 }
 
 int MAP_Compare(int id, int channel) {

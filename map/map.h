@@ -122,6 +122,9 @@ MapFileHooks MAP_SetFileHooks(const MapFileHooks& hooks);
 // watch installed before.
 using UserReplaceWatch = void (*)(int fromDevice);
 UserReplaceWatch MAP_SetUserReplaceWatch(UserReplaceWatch watch);
+// Called just after a copy of `device` has replaced `user` (MAP_Copy; fromDevice is 1): the editors
+// mend the groups the copy brought. Returns the watch installed before.
+UserReplaceWatch MAP_SetUserReplacedWatch(UserReplaceWatch watch);
 
 // Folds the swap store back, stamps `model` and writes `user` atomically. On failure shows
 // TEXT_CANNOT_CREATE with the path appended and returns 0; returns 1 when written.

@@ -32,3 +32,5 @@ inline unsigned char* MapStretchOf(MapStructure& m) {
 
 // Tells the installed UserReplaceWatch, if any, that `user` is about to be replaced.
 void MapUserReplacing(int fromDevice);
+// Tells the installed replaced-watch, if any, that `user` has just been replaced.
+void MapUserReplaced(int fromDevice);

@@ -1,9 +1,10 @@
-// Who is told before `user` is replaced as a whole.
+// Who is told before and after `user` is replaced as a whole.
 #include "map/map_internal.h"
 
 namespace {
 
 UserReplaceWatch watch = nullptr;
+UserReplaceWatch replacedWatch = nullptr;
 
 }  // namespace
 
@@ -15,4 +16,14 @@ UserReplaceWatch MAP_SetUserReplaceWatch(UserReplaceWatch installed) {
 
 void MapUserReplacing(int fromDevice) {
     if (watch) watch(fromDevice);
+}
+
+UserReplaceWatch MAP_SetUserReplacedWatch(UserReplaceWatch installed) {
+    const UserReplaceWatch before = replacedWatch;
+    replacedWatch = installed;
+    return before;
+}
+
+void MapUserReplaced(int fromDevice) {
+    if (replacedWatch) replacedWatch(fromDevice);
 }
