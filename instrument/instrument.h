@@ -61,6 +61,9 @@ enum class WriteOutcome {
 };
 // Sends (id, ch) of `user`.
 WriteOutcome MAP_WriteDevice(int id, int ch);
+// 1 when a refusal of the connected instrument left (id, ch) without a confirmed value: it stays
+// different from `user` and is not sent again until the operator changes it (or reconnects).
+int InstrumentRefusedValue(int id, int ch);
 
 // ---- Read path ---------------------------------------------------------------------------------
 // Queries (id, ch) and stores the answer in `device`. 1 when an answer was read and stored, else 0;

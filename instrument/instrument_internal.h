@@ -119,6 +119,9 @@ int IdentifiedModel(const char* answer);
 // operator hears of it once. A model without the query keeps taking a time-out for silence.
 struct StatusProbe {
     bool answered = false;  // false: no status query, or the instrument was silent (noted as such)
+    // The line is in step (the operation-complete query said 1) and the status read as one: only
+    // then may a read-back taken after it count as the instrument's.
+    bool inStep = false;
     int bits = 0;
     std::string answer;
 };

@@ -53,8 +53,10 @@ StatusProbe ProbeStatus() {
     double bits = 0;
     probe.answered = true;
     probe.answer = answer;
-    if (ParseNumber(answer, sizeof answer, &bits) && bits >= 0 && bits < 256)
+    if (ParseNumber(answer, sizeof answer, &bits) && bits >= 0 && bits < 256) {
         probe.bits = static_cast<int>(bits);
+        probe.inStep = true;
+    }
     return probe;
 }
 
@@ -123,4 +125,8 @@ void ForgetRefusals() {
     reported.clear();
     touched.clear();
     held.clear();
+}
+
+int InstrumentRefusedValue(int id, int ch) {
+    return RefusalTouched(id, ch) ? 1 : 0;
 }

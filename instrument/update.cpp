@@ -116,7 +116,9 @@ void settleDisagreement(int id, int ch) {
     // sent again.
     if (probe.bits & CMD_STATUS_EXECUTION_ERROR)
         NoteRefused(VariableSetName(id, ch), probe.answer, -1, -1, false);
-    // A garbled read-back must not become the operator's value: only a second alike answer does.
+    // A garbled read-back must not become the operator's value: only a second alike answer on a
+    // line shown in step does (an instrument that garbles every answer gives the same garbage twice).
+    if (!probe.inStep) return;
     double first = 0, second = 0;
     MAP_GetVariable(MAP_DEVICE, id, ch, &first);
     if (!MAP_ReadDevice(id, ch)) return;
@@ -124,15 +126,27 @@ void settleDisagreement(int id, int ch) {
     if (second == first) adoptReadBack(id, ch);
 }
 
+// A value that does not go out stays different. A mirror that holds it took it from `user` (a
+// sheet that came live): what the instrument kept is read once, so that the mirror is the
+// instrument's again.
+void readKept(int id, int ch) {
+    if (MAP_GetDouble(MAP_DEVICE, id, ch) == MAP_GetDouble(MAP_USER, id, ch)) MAP_ReadDevice(id, ch);
+    MAP_Unconfirm(id, ch);
+}
+
 // Writes (id, ch) of `user` and reads it back into `device`.
 void writeAndReadBack(int id, int ch) {
     // A value that went out and can never be confirmed goes out again only once the operator changes it.
     if (HeldBack(id, ch)) {
-        MAP_Unconfirm(id, ch);
+        readKept(id, ch);
         return;
     }
     const WriteOutcome written = MAP_WriteDevice(id, ch);
-    if (InstrumentSilent() || written == WriteOutcome::Refused) return;
+    if (InstrumentSilent()) return;
+    if (written == WriteOutcome::Refused) {
+        readKept(id, ch);
+        return;
+    }
     // Some units took the value and some kept the old one: the read-back asks only the first unit
     // and would make the variable agree, so it stays different and goes out again next cycle.
     if (written == WriteOutcome::Partial) return;

@@ -136,6 +136,22 @@ TEST_F(Refusal, AReadBackThatDisagreesIsSettledByTheProbe) {
     }
 }
 
+// An instrument that garbles every answer gives the same garbage twice: the line is not in step, so
+// the operator's value stays and goes out again once the answers are sound.
+TEST_F(Refusal, GarbageOnEveryAnswerNeverBecomesTheOperatorsValue) {
+    connect("F6100");
+    instrument().injectFault(sim::Fault::garbage("1E100\n").always());
+    setUser(VAR_AC_FREQUENCY, 0, 55.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(userDouble(VAR_AC_FREQUENCY, 0), 55.0);
+    EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 2);
+    instrument().clearFaults();
+    instrument().clearLog();
+    MAP_UpdateDevice();
+    EXPECT_EQ(count("SOUR:FREQ 55"), 1);
+    EXPECT_EQ(MAP_Compare(VAR_AC_FREQUENCY, 0), 1);
+}
+
 TEST_F(Refusal, ARefusalIsWrittenToTheTrafficLogWithTheCalibratorsAnswer) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta_refusal_log.log";
     std::filesystem::remove(path);

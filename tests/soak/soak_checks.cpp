@@ -260,7 +260,7 @@ std::string CheckUserAgreesWithDevice() {
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id)
         for (int ch = 0; ch < MAP_CHANNELS && MAP_Exist(id, ch); ++ch)
             if (!absent(ch) && !overRangeAmplitude(id, ch) && !referencePhase(id, ch) &&
-                MAP_Compare(id, ch) == 2 &&
+                !InstrumentRefusedValue(id, ch) && MAP_Compare(id, ch) == 2 &&
                 !withinResolution(valueOf(MAP_USER, id, ch), valueOf(MAP_DEVICE, id, ch)))
                 return where(id, ch) + ": user " + std::to_string(valueOf(MAP_USER, id, ch)) + ", device " +
                        std::to_string(valueOf(MAP_DEVICE, id, ch));

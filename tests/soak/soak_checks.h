@@ -17,7 +17,8 @@ std::string CheckWithinLimits();
 std::string CheckHarmonicContent();
 // Every member of an editor's group holds the lead's values, and every lead leads itself.
 std::string CheckEditorGroups();
-// `user` and `device` hold the same value for every variable (after a clean update cycle).
+// `user` and `device` hold the same value for every variable (after a clean update cycle), but
+// for a value the instrument refused, which stays different.
 std::string CheckUserAgreesWithDevice();
 // What the instrument answers for every variable is what `device` holds. Reads everything through
 // the program's read path, then puts `user` and `device` back as they were.
