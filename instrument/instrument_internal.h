@@ -131,6 +131,8 @@ StatusProbe ProbeStatus();
 std::string QueryName(int command);
 std::string SetName(int command);
 bool CommandRefused(const std::string& name);
+// Whether this connection has refused any command: the names are looked up only then.
+bool AnyCommandRefused();
 // The name of the set that carries variable (id, ch); empty when it has none.
 std::string VariableSetName(int id, int ch);
 // Whether a refusal has touched (id, ch) in this connection.

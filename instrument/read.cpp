@@ -136,11 +136,14 @@ int MAP_ReadDevice(int id, int ch) {
     } else if (command == CMD_DIP_TIMES && row.unitCopies) {
         query = CMD_DIP_TIME2_QUERY + id - VAR_DIP_TIME2;  // each of T2..T5 has its own query
     }
-    const std::string name = text.empty() ? QueryName(query) : text;
+    // The query's name asks the driver for its text: only when a refusal needs it.
+    const auto name = [&] { return text.empty() ? QueryName(query) : text; };
     // Asking again what the instrument refused would cost the same time-out again.
-    if (CommandRefused(name)) {
-        NoteRefused(name, {}, id, ch);
-        return 0;
+    if (AnyCommandRefused()) {
+        if (const std::string n = name(); CommandRefused(n)) {
+            NoteRefused(n, {}, id, ch);
+            return 0;
+        }
     }
 
     char answer[kAnswerSize];
@@ -149,7 +152,7 @@ int MAP_ReadDevice(int id, int ch) {
                                     : DD_get2(instrumentHandle, query, text.c_str(), answer, sizeof answer);
     if (status != ddriver::status::kTimeout)
         NoteStatus(status);
-    else if (RefusedAfterTimeout(name, id, ch))
+    else if (RefusedAfterTimeout(name(), id, ch))
         return 0;
     // A query the command file has no text for is no answer that failed: the instrument does not
     // know the variable, and asking again would not change that.

@@ -68,6 +68,10 @@ std::string SetName(int command) {
     return commandText(command, false);
 }
 
+bool AnyCommandRefused() {
+    return !refused.empty();
+}
+
 bool CommandRefused(const std::string& name) {
     return !name.empty() && refused.count(name) != 0;
 }

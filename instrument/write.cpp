@@ -280,9 +280,11 @@ WriteOutcome MAP_WriteDevice(int id, int ch) {
     if (command == CMD_NONE) return WriteOutcome::NotSent;
     // A per-channel base is U1's own command.
     if (MAP_ModelRow(model).u1PhaseFixed && isPhaseOfU1(command)) return WriteOutcome::NotSent;
-    if (const std::string name = setName(id, ch, command); CommandRefused(name)) {
-        NoteRefused(name, {}, id, ch);
-        return WriteOutcome::Refused;
+    if (AnyCommandRefused()) {
+        if (const std::string name = setName(id, ch, command); CommandRefused(name)) {
+            NoteRefused(name, {}, id, ch);
+            return WriteOutcome::Refused;
+        }
     }
 
     if (command == CMD_HARMONIC) return writeHarmonic(id, ch, MAP_GetDouble(MAP_USER, id, ch));

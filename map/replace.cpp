@@ -1,4 +1,6 @@
 // Who is told before and after `user` is replaced as a whole.
+#include <utility>
+
 #include "map/map_internal.h"
 
 namespace {
@@ -9,9 +11,7 @@ UserReplaceWatch replacedWatch = nullptr;
 }  // namespace
 
 UserReplaceWatch MAP_SetUserReplaceWatch(UserReplaceWatch installed) {
-    const UserReplaceWatch before = watch;
-    watch = installed;
-    return before;
+    return std::exchange(watch, installed);
 }
 
 void MapUserReplacing(int fromDevice) {
@@ -19,9 +19,7 @@ void MapUserReplacing(int fromDevice) {
 }
 
 UserReplaceWatch MAP_SetUserReplacedWatch(UserReplaceWatch installed) {
-    const UserReplaceWatch before = replacedWatch;
-    replacedWatch = installed;
-    return before;
+    return std::exchange(replacedWatch, installed);
 }
 
 void MapUserReplaced(int fromDevice) {

@@ -111,8 +111,11 @@ TEST_F(SurveyTest, ARemovedCommandIsReportedRefused) {
         EXPECT_EQ(row->verdict, SurveyVerdict::Refused);
         EXPECT_EQ(row->error, "*ESR? 32 (command error)");
         // The only refusals are the removed command's.
-        for (const SurveyRow& r : s.rows)
-            if (r.verdict == SurveyVerdict::Refused) EXPECT_EQ(r.sent.rfind(c.header, 0), 0u) << describe(r);
+        for (const SurveyRow& r : s.rows) {
+            if (r.verdict == SurveyVerdict::Refused) {
+                EXPECT_EQ(r.sent.rfind(c.header, 0), 0u) << describe(r);
+            }
+        }
         EXPECT_TRUE(rowsWith(s, SurveyVerdict::NoAnswer).empty());
     }
 }
