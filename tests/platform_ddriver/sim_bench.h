@@ -1,6 +1,7 @@
 #pragma once
 // Puts a simulated Fluke 6100 behind one of the driver's transports and opens a handle to it:
-// in-process, on a pseudo-terminal through QSerialPort, or behind the Prologix-style LAN adapter.
+// in-process, on a pseudo-terminal through QSerialPort, behind the Prologix-style LAN adapter, or
+// behind a resource of the stand-in VISA library (ORVANTA_FAKE_VISA names its file).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,10 +11,11 @@
 #include "sim/endpoints/prologix_endpoint.h"
 #include "sim/endpoints/pty_endpoint.h"
 #include "sim/instrument.h"
+#include "sim_visa_peer.h"
 
 namespace ddtest {
 
-enum class Transport { InProcess, Pty, PrologixLan };
+enum class Transport { InProcess, Pty, PrologixLan, Visa };
 
 constexpr bool HavePseudoTerminals() {
 #if defined(__unix__) || defined(__APPLE__)
@@ -30,7 +32,17 @@ inline sim::Fault MakeFault(sim::Fault::Kind kind) {
 }
 
 inline const char* TransportName(Transport t) {
-    return t == Transport::InProcess ? "InProcess" : t == Transport::Pty ? "Pty" : "PrologixLan";
+    switch (t) {
+        case Transport::InProcess:
+            return "InProcess";
+        case Transport::Pty:
+            return "Pty";
+        case Transport::PrologixLan:
+            return "PrologixLan";
+        case Transport::Visa:
+            return "Visa";
+    }
+    return "?";
 }
 
 class SimBench {
@@ -67,6 +79,21 @@ public:
                                          " = prologix-tcp 127.0.0.1:" + std::to_string(lan_->port()) + "\n");
                 status_ = DD_init_gpib(kAddress, &handle_);
                 break;
+            case Transport::Visa:
+#ifdef ORVANTA_FAKE_VISA
+                instrument_ = sim::Instrument::Create("F6100");
+                visa_ = std::make_unique<SimVisaPeer>(
+                    ORVANTA_FAKE_VISA, "GPIB0::" + std::to_string(kAddress) + "::INSTR", instrument_);
+                error = visa_->error();
+                if (!visa_->attached()) break;
+                // The library named in the settings, the address's own resource.
+                ddriver::UseSettingsText(std::string("[driver]\nvisa = ") + ORVANTA_FAKE_VISA + "\n[gpib]\n" +
+                                         std::to_string(kAddress) + " = visa\n");
+                status_ = DD_init_gpib(kAddress, &handle_);
+#else
+                error = "no stand-in VISA library in this build";
+#endif
+                break;
         }
         error_ = error;
         DD_driver_file("DD_F6100.ini");
@@ -77,18 +104,36 @@ public:
         DD_timeout(10);
         pty_.reset();
         lan_.reset();
+        visa_.reset();
         ddriver::UseSettingsText(std::nullopt);
         sim::ResetBench();
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
-    bool open() const { return status_ == 0 && handle_ >= 0; }
-    int status() const { return status_; }
-    const std::string& error() const { return error_; }
-    int handle() const { return handle_; }
-    sim::Instrument& instrument() { return *instrument_; }
-    sim::PtyEndpoint* pty() { return pty_.get(); }
-    sim::PrologixEndpoint* lan() { return lan_.get(); }
+    bool open() const {
+        return status_ == 0 && handle_ >= 0;
+    }
+    int status() const {
+        return status_;
+    }
+    const std::string& error() const {
+        return error_;
+    }
+    int handle() const {
+        return handle_;
+    }
+    sim::Instrument& instrument() {
+        return *instrument_;
+    }
+    sim::PtyEndpoint* pty() {
+        return pty_.get();
+    }
+    sim::PrologixEndpoint* lan() {
+        return lan_.get();
+    }
+    SimVisaPeer* visa() {
+        return visa_.get();
+    }
 
     static constexpr int kAddress = 5;
 
@@ -97,6 +142,7 @@ private:
     std::shared_ptr<sim::Instrument> instrument_;
     std::unique_ptr<sim::PtyEndpoint> pty_;
     std::unique_ptr<sim::PrologixEndpoint> lan_;
+    std::unique_ptr<SimVisaPeer> visa_;
     std::filesystem::path dir_;
     int handle_ = -1;
     int status_ = -1;

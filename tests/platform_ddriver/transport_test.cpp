@@ -168,7 +168,8 @@ TEST_P(EveryTransport, VanishedInstrumentFailsTheCallAndEveryLaterOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, EveryTransport,
-                         ::testing::Values(Transport::InProcess, Transport::Pty, Transport::PrologixLan),
+                         ::testing::Values(Transport::InProcess, Transport::Pty, Transport::PrologixLan,
+                                           Transport::Visa),
                          [](const auto& info) { return std::string(ddtest::TransportName(info.param)); });
 
 // The paced pty's line: 115200 baud is 86.8 us a byte. A sender that wakes late must not push the
