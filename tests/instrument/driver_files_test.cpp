@@ -118,6 +118,16 @@ TEST_F(DriverFiles, ABadLineInTheSettingsIsToldNotACalibratorNotFound) {
     EXPECT_TRUE(traffic().empty());
 }
 
+TEST_F(DriverFiles, AMissingInterfaceLibraryIsToldNotACalibratorNotFound) {
+    ddriver::UseSettingsText("[driver]\nvisa = /nonexistent/libvendorvisa.so\n[gpib]\ndefault = visa\n");
+    EXPECT_EQ(connectTo("F6100"), 0);
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_INTERFACE_LIBRARY_MISSING});
+    ASSERT_EQ(extras.size(), 1u);
+    EXPECT_NE(extras[0].find("/nonexistent/libvendorvisa.so"), std::string::npos) << extras[0];
+    EXPECT_TRUE(traffic().empty());
+}
+
 // Each is told once, naming the path, and the connection goes on without a log.
 TEST_F(DriverFiles, ALogThatCannotBeWrittenIsToldAndTheConnectionGoesOn) {
     std::vector<std::string> logs = {"no-such-folder/traffic.log",
