@@ -1,8 +1,6 @@
 // The DD_ functions: handles, the command file, the time-out and the choice of transport.
 #include "platform/ddriver/ddriver.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -20,6 +18,7 @@
 #include "platform/ddriver/prologix.h"
 #include "platform/ddriver/serial_stream.h"
 #include "platform/ddriver/settings.h"
+#include "platform/ddriver/sha256.h"
 #include "platform/ddriver/status.h"
 #include "platform/ddriver/traffic_log.h"
 #include "platform/ddriver/visa.h"
@@ -227,9 +226,7 @@ int DD_driver_file(const char* fileName) {
     }
     d.commands = std::move(file);
     d.commandPath = path;
-    d.commandSha256 = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
-                          .toHex()
-                          .toStdString();
+    d.commandSha256 = Sha256Hex(text);
     return status::kOk;
 }
 

@@ -87,7 +87,9 @@ TEST_F(DriverFiles, ABrokenCommandFileFailsTheConnectionOnEveryModel) {
             SCOPED_TRACE(std::string(m.sim) + ", " + d.name);
             const fs::path file = commandFile(m.file);
             const fs::path keep = dir_ / "keep.ini";
-            fs::copy_file(file, keep, fs::copy_options::overwrite_existing);
+            // Removed first: MinGW's copy_file refuses an existing target even when told to overwrite.
+            fs::remove(keep);
+            fs::copy_file(file, keep);
             fs::remove(file);
             if (d.text) std::ofstream(file, std::ios::binary) << d.text;
 
@@ -101,7 +103,8 @@ TEST_F(DriverFiles, ABrokenCommandFileFailsTheConnectionOnEveryModel) {
             // The identification at most: nothing else reached the instrument.
             for (const std::string& sent : traffic()) EXPECT_EQ(sent, "*IDN?");
 
-            fs::copy_file(keep, file, fs::copy_options::overwrite_existing);
+            fs::remove(file);
+            fs::copy_file(keep, file);
         }
     }
     EXPECT_EQ(connectTo("F6100"), 1);

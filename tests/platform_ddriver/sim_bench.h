@@ -8,9 +8,11 @@
 
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/settings.h"
+#include "sim/instrument.h"
+#ifdef ORVANTA_WITH_ENDPOINTS  // the pty and LAN endpoints need Qt
 #include "sim/endpoints/prologix_endpoint.h"
 #include "sim/endpoints/pty_endpoint.h"
-#include "sim/instrument.h"
+#endif
 #include "sim_visa_peer.h"
 
 namespace ddtest {
@@ -51,8 +53,6 @@ public:
     explicit SimBench(Transport transport, const std::string& tag, std::string logPath = {})
         : transport_(transport) {
         sim::ResetBench();
-        sim::EndpointOptions options;
-        options.logPath = std::move(logPath);
         std::string error;
         switch (transport) {
             case Transport::InProcess:
@@ -60,7 +60,10 @@ public:
                 instrument_ = sim::BenchShared(kAddress);
                 status_ = DD_init_gpib(kAddress, &handle_);
                 break;
+#ifdef ORVANTA_WITH_ENDPOINTS
             case Transport::Pty: {
+                sim::EndpointOptions options;
+                options.logPath = logPath;
                 instrument_ = sim::Instrument::Create("F6100");
                 dir_ = std::filesystem::temp_directory_path() / ("orvanta_dd_" + tag);
                 std::filesystem::create_directories(dir_);
@@ -71,7 +74,9 @@ public:
                 status_ = DD_init_rs232(kAddress, 115200, 1.0, 0, 8, 1, 0, 0, 0, &handle_);
                 break;
             }
-            case Transport::PrologixLan:
+            case Transport::PrologixLan: {
+                sim::EndpointOptions options;
+                options.logPath = logPath;
                 instrument_ = sim::Instrument::Create("F6100");
                 lan_ = sim::PrologixEndpoint::Start(instrument_, 0, options, &error);
                 if (!lan_) break;
@@ -79,6 +84,15 @@ public:
                                          " = prologix-tcp 127.0.0.1:" + std::to_string(lan_->port()) + "\n");
                 status_ = DD_init_gpib(kAddress, &handle_);
                 break;
+            }
+#else
+            case Transport::Pty:
+            case Transport::PrologixLan:
+                (void)tag;
+                (void)logPath;
+                error = "no pty or LAN endpoints in this build";
+                break;
+#endif
             case Transport::Visa:
 #ifdef ORVANTA_FAKE_VISA
                 instrument_ = sim::Instrument::Create("F6100");
@@ -102,8 +116,10 @@ public:
     ~SimBench() {
         DD_close(handle_);
         DD_timeout(10);
+#ifdef ORVANTA_WITH_ENDPOINTS
         pty_.reset();
         lan_.reset();
+#endif
         visa_.reset();
         ddriver::UseSettingsText(std::nullopt);
         sim::ResetBench();
@@ -125,12 +141,14 @@ public:
     sim::Instrument& instrument() {
         return *instrument_;
     }
+#ifdef ORVANTA_WITH_ENDPOINTS
     sim::PtyEndpoint* pty() {
         return pty_.get();
     }
     sim::PrologixEndpoint* lan() {
         return lan_.get();
     }
+#endif
     SimVisaPeer* visa() {
         return visa_.get();
     }
@@ -140,8 +158,10 @@ public:
 private:
     Transport transport_;
     std::shared_ptr<sim::Instrument> instrument_;
+#ifdef ORVANTA_WITH_ENDPOINTS
     std::unique_ptr<sim::PtyEndpoint> pty_;
     std::unique_ptr<sim::PrologixEndpoint> lan_;
+#endif
     std::unique_ptr<SimVisaPeer> visa_;
     std::filesystem::path dir_;
     int handle_ = -1;
