@@ -21,7 +21,12 @@ void* openLibrary(const std::string& name, std::string* error) {
 #ifdef _WIN32
     // No "insert the disk" dialog for a library on a drive that is not there.
     const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE module = LoadLibraryA(name.c_str());
+    // The program's folder and the system's, never the working folder: a DLL of that name dropped
+    // into the data folder must not be run in the vendor's place. A library named by its path
+    // finds the DLLs it needs beside it.
+    const bool absolute = name.size() > 2 && (name[1] == ':' || (name[0] == '\\' && name[1] == '\\'));
+    const DWORD search = LOAD_LIBRARY_SEARCH_DEFAULT_DIRS | (absolute ? LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR : 0);
+    HMODULE module = LoadLibraryExA(name.c_str(), nullptr, search);
     const DWORD code = GetLastError();
     SetErrorMode(oldMode);
     if (!module) *error = name + ": cannot be loaded (Windows error " + std::to_string(code) + ")";

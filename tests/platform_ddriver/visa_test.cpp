@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/ddriver/ddriver.h"
+#include "platform/ddriver/program_dir.h"
 #include "platform/ddriver/settings.h"
 #include "platform/ddriver/shared_library.h"
 #include "platform/ddriver/status.h"
@@ -86,6 +88,24 @@ TEST(Visa, AResourceThatIsNotThereIsRefused) {
     problemText(&code);
     EXPECT_EQ(code, 0) << "the library is there: nothing for the operator to install";
 }
+
+#ifdef _WIN32
+// The working folder is the operator's data folder: a DLL found only there is never loaded.
+TEST(Visa, ADllInTheWorkingFolderIsNotLoaded) {
+    namespace fs = std::filesystem;
+    const fs::path previous = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / "orvanta_planted_visa";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(ddriver::ProgramDir()) / ORVANTA_FAKE_VISA, dir / "planted_visa.dll");
+    fs::current_path(dir);
+    Settled settled("[driver]\nvisa = planted_visa.dll\n[gpib]\n5 = visa\n");
+    int h = 7;
+    EXPECT_EQ(DD_init_gpib(5, &h), status::kNoVisaLibrary);
+    fs::current_path(previous);
+    fs::remove_all(dir);
+}
+#endif
 
 TEST(Visa, SerialResourceExchangesClearsAfterATimeOutAndClosesItsSession) {
     sim::ResetBench();
