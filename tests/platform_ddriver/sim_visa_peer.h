@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "fakes/fake_visa.h"
 #include "platform/ddriver/shared_library.h"
 #include "sim/instrument.h"
 #include "sim/link.h"
+#include "tests/platform_ddriver/fakes/fake_visa.h"
 
 namespace ddtest {
 
