@@ -82,9 +82,9 @@ const GpibLibrary* library(std::string* error) {
     }
     std::string why;
     const SharedLibrary* lib = SharedLibrary::Load(names, &why);
-    std::string list;
-    for (const std::string& n : names) list += (list.empty() ? "" : " or ") + n;
     if (!lib) {
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? "" : " or ") + n;
         *error = "no GPIB library is installed (" + list + ")";
         return nullptr;
     }
