@@ -6,11 +6,34 @@ function(orvanta_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${ORVANTA_RUNTIME_DIR}
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
-    DISCOVERY_TIMEOUT 60)
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator (Wine) each start costs far more than a test: a few CTest tests per program,
+    # each running a share of its tests (GoogleTest's sharding), side by side.
+    foreach(shard RANGE 1 ${ORVANTA_EMULATOR_SHARDS})
+      math(EXPR index "${shard} - 1")
+      add_test(NAME ${name}_${shard} COMMAND ${name} WORKING_DIRECTORY ${ORVANTA_RUNTIME_DIR})
+      set_tests_properties(${name}_${shard} PROPERTIES FIXTURES_REQUIRED emulator
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ORVANTA_EMULATOR_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${ORVANTA_RUNTIME_DIR}
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
+
+# Wine's prefix, server and services come up before the first test and go after the last
+# (cmake/wine-run.sh).
+set(ORVANTA_EMULATOR_SHARDS 4)
+if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine-run.sh$")
+  add_test(NAME emulator_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_test(NAME emulator_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(emulator_start PROPERTIES FIXTURES_SETUP emulator)
+  set_tests_properties(emulator_stop PROPERTIES FIXTURES_CLEANUP emulator)
+endif()
 
 # orvanta_add_benchmark(NAME SOURCES a.cpp LIBS lib1)
 function(orvanta_add_benchmark name)

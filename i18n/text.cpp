@@ -252,6 +252,10 @@ constexpr TextRow kOwnRows[] = {
      "Zprávu o kontrole nelze zapsat: ",
      "The check report cannot be written: ",
      "无法写入检查报告："},
+    {TEXT_INTERFACE_LIBRARY_MISSING,
+     "Knihovna rozhraní není k dispozici, přístroj zůstává odpojen: ",
+     "The interface library is not available, the instrument stays disconnected: ",
+     "接口库不可用，仪器保持断开："},
 };
 // clang-format on
 

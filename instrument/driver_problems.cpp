@@ -20,6 +20,9 @@ constexpr ProblemText kProblemTexts[] = {
     {ddriver::status::kSettings, TEXT_DRIVER_SETTINGS_UNUSABLE, true},
     {ddriver::status::kFileError, TEXT_COMMAND_FILE_UNUSABLE, true},
     {ddriver::status::kLogUnusable, TEXT_TRAFFIC_LOG_UNUSABLE, false},
+    // Nothing to open the line with: the operator installs the vendor's library or mends ddriver.ini.
+    {ddriver::status::kNoGpibLibrary, TEXT_INTERFACE_LIBRARY_MISSING, true},
+    {ddriver::status::kNoVisaLibrary, TEXT_INTERFACE_LIBRARY_MISSING, true},
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The DD_ functions: handles, the command file, the time-out and the choice of transport.
 #include "platform/ddriver/ddriver.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -14,14 +12,16 @@
 
 #include "platform/ddriver/command_file.h"
 #include "platform/ddriver/device.h"
+#include "platform/ddriver/gpib.h"
 #include "platform/ddriver/ini_text.h"
-#include "platform/ddriver/linux_gpib.h"
 #include "platform/ddriver/program_dir.h"
 #include "platform/ddriver/prologix.h"
 #include "platform/ddriver/serial_stream.h"
 #include "platform/ddriver/settings.h"
+#include "platform/ddriver/sha256.h"
 #include "platform/ddriver/status.h"
 #include "platform/ddriver/traffic_log.h"
+#include "platform/ddriver/visa.h"
 
 using namespace ddriver;
 
@@ -90,8 +90,13 @@ bool loadSettings(Driver& d, Settings* settings) {
     return true;
 }
 
-int openFailed(const std::string& what, const std::string& error, int code = status::kOpenFailed) {
-    LogTraffic("DRIVER", Direction::Event, what + ": " + error);
+// A missing GPIB or VISA library is the one open failure the operator can mend without the
+// instrument, so it goes to DD_problem as well as to the log.
+int openFailed(Driver& d, const std::string& what, const std::string& error, int code = status::kOpenFailed) {
+    if (code == status::kNoGpibLibrary || code == status::kNoVisaLibrary)
+        problem(d, code, what + ": " + error);
+    else
+        LogTraffic("DRIVER", Direction::Event, what + ": " + error);
     return code;
 }
 
@@ -128,10 +133,19 @@ int DD_init_gpib(int address, int* handle) {
     std::string error;
     std::unique_ptr<Device> device;
     switch (route.kind) {
-        case Route::Kind::LinuxGpib: {
+        case Route::Kind::Gpib: {
             int s = status::kOpenFailed;
-            device = OpenLinuxGpibDevice(route.board, address, d.timeoutTenths * 100, &s, &error);
-            if (!device) return openFailed(what, error, s);
+            device = OpenGpibDevice(route.board, address, d.timeoutTenths * 100, &s, &error);
+            if (!device) return openFailed(d, what, error, s);
+            break;
+        }
+        case Route::Kind::Visa: {
+            int s = status::kOpenFailed;
+            const std::string resource =
+                route.target.empty() ? DefaultVisaResource(address, true) : route.target;
+            device = OpenVisaDevice(settings.visaLibrary, resource, std::nullopt, d.timeoutTenths * 100, &s,
+                                    &error);
+            if (!device) return openFailed(d, what, error, s);
             break;
         }
         case Route::Kind::PrologixSerial:
@@ -145,7 +159,7 @@ int DD_init_gpib(int address, int* handle) {
             error = "a serial port cannot serve a GPIB address";
             break;
     }
-    if (!device) return openFailed(what, error);
+    if (!device) return openFailed(d, what, error);
     return registerDevice(d, std::move(device), handle);
 }
 
@@ -170,12 +184,18 @@ int DD_init_rs232(int port, int baud, double timeoutSeconds, int parity, int dat
     std::unique_ptr<Device> device;
     if (route.kind == Route::Kind::Sim) {
         device = OpenSimDevice(port, route.target, /*gpib=*/false, &error);
+    } else if (route.kind == Route::Kind::Visa) {
+        int s = status::kOpenFailed;
+        const std::string resource = route.target.empty() ? DefaultVisaResource(port, false) : route.target;
+        const VisaSerial serial{baud, parity, dataBits, stopBits, ctsMode != 0, xMode != 0};
+        device = OpenVisaDevice(settings.visaLibrary, resource, serial, d.timeoutTenths * 100, &s, &error);
+        if (!device) return openFailed(d, what, error, s);
     } else {
         line.device = route.target;
         std::unique_ptr<Stream> stream = OpenSerialStream(line, "COM" + std::to_string(port), &error);
         if (stream) device = MakeStreamDevice(std::move(stream));
     }
-    if (!device) return openFailed(what, error);
+    if (!device) return openFailed(d, what, error);
     return registerDevice(d, std::move(device), handle);
 }
 
@@ -206,9 +226,7 @@ int DD_driver_file(const char* fileName) {
     }
     d.commands = std::move(file);
     d.commandPath = path;
-    d.commandSha256 = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
-                          .toHex()
-                          .toStdString();
+    d.commandSha256 = Sha256Hex(text);
     return status::kOk;
 }
 

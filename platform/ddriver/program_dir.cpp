@@ -1,8 +1,14 @@
 #include "platform/ddriver/program_dir.h"
 
-#include <QCoreApplication>
 #include <filesystem>
 #include <system_error>
+
+#ifdef ORVANTA_DDRIVER_QT
+#include <QCoreApplication>
+#endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -21,7 +27,21 @@ void UseProgramDir(std::optional<std::string> dir) {
 
 std::string ProgramDir() {
     if (programDirOverride()) return *programDirOverride();
+#ifdef ORVANTA_DDRIVER_QT
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
+#endif
+#ifdef _WIN32
+    std::wstring exe(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
+        if (n == 0) break;
+        if (n < exe.size()) {
+            exe.resize(n);
+            return fs::path(exe).parent_path().string();
+        }
+        exe.resize(exe.size() * 2);  // a path longer than MAX_PATH
+    }
+#endif
 #ifdef __linux__
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);

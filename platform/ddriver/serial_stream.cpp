@@ -65,11 +65,6 @@ private:
 
 }  // namespace
 
-bool ValidSerialLine(const SerialLine& line) {
-    return line.baud > 0 && line.parity >= 0 && line.parity <= 4 && line.dataBits >= 5 &&
-           line.dataBits <= 8 && (line.stopBits == 1 || line.stopBits == 2);
-}
-
 std::unique_ptr<Stream> OpenSerialStream(const SerialLine& line, const std::string& logName,
                                          std::string* error) {
     if (line.device.empty() || !ValidSerialLine(line)) {

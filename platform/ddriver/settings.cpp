@@ -31,8 +31,8 @@ bool toInt(const std::string& s, int* value) {
     return ec == std::errc{} && ptr == end;
 }
 
-// "linux-gpib [BOARD]", "prologix-serial DEVICE", "prologix-tcp HOST[:PORT]", "serial [DEVICE]",
-// "sim [MODEL]".
+// "linux-gpib [BOARD]" or "gpib [BOARD]", "prologix-serial DEVICE", "prologix-tcp HOST[:PORT]",
+// "serial [DEVICE]", "sim [MODEL]", "visa [RESOURCE]".
 bool parseRoute(const std::string& value, bool gpib, Route* route, std::string* error) {
     const std::vector<std::string> w = words(value);
     if (w.empty() || w.size() > 2) {
@@ -46,10 +46,14 @@ bool parseRoute(const std::string& value, bool gpib, Route* route, std::string* 
         route->kind = Route::Kind::Sim;
         return true;
     }
-    if (gpib && kind == "linux-gpib") {
-        route->kind = Route::Kind::LinuxGpib;
+    if (kind == "visa") {
+        route->kind = Route::Kind::Visa;
+        return true;
+    }
+    if (gpib && (kind == "linux-gpib" || kind == "gpib")) {
+        route->kind = Route::Kind::Gpib;
         if (!route->target.empty() && (!toInt(route->target, &route->board) || route->board < 0)) {
-            *error = "linux-gpib needs a board number: \"" + value + "\"";
+            *error = kind + " needs a board number: \"" + value + "\"";
             return false;
         }
         return true;
@@ -84,6 +88,7 @@ bool Settings::parse(std::string_view text, std::string* error) {
             problemLine = l.line;
             if (l.section == "driver") {
                 if (l.key == "log") parsed.log = l.value;
+                if (l.key == "visa") parsed.visaLibrary = l.value;
                 return;
             }
             if (l.section != "gpib" && l.section != "rs232") return;
@@ -117,8 +122,12 @@ bool Settings::parse(std::string_view text, std::string* error) {
 
 Route Settings::gpibRoute(int address) const {
     if (const auto it = gpib.find(address); it != gpib.end()) return it->second;
-    if (gpibDefault) return *gpibDefault;
-    return Route{Route::Kind::LinuxGpib, {}, 0};
+    if (gpibDefault) {
+        Route route = *gpibDefault;
+        if (route.kind == Route::Kind::Visa) route.target.clear();
+        return route;
+    }
+    return Route{Route::Kind::Gpib, {}, 0};
 }
 
 Route Settings::rs232Route(int port) const {
@@ -128,7 +137,7 @@ Route Settings::rs232Route(int port) const {
     } else if (rs232Default) {
         route = *rs232Default;
         // A default names a kind of transport, not one device for every port.
-        if (route.kind == Route::Kind::Serial) route.target.clear();
+        if (route.kind == Route::Kind::Serial || route.kind == Route::Kind::Visa) route.target.clear();
     }
     if (route.kind == Route::Kind::Serial && route.target.empty()) route.target = DefaultSerialDevice(port);
     return route;

@@ -11,10 +11,10 @@ namespace ddriver {
 inline constexpr const char* kSettingsFileName = "ddriver.ini";
 
 struct Route {
-    enum class Kind { LinuxGpib, PrologixSerial, PrologixTcp, Serial, Sim };
+    enum class Kind { Gpib, PrologixSerial, PrologixTcp, Serial, Sim, Visa };
     Kind kind = Kind::Serial;
-    std::string target;  // device path, host[:port] or simulated model; may be empty
-    int board = 0;       // linux-gpib board index
+    std::string target;  // device path, host[:port], VISA resource or simulated model; may be empty
+    int board = 0;       // GPIB library board index
 };
 
 struct Settings {
@@ -22,13 +22,15 @@ struct Settings {
     std::map<int, Route> rs232;
     std::optional<Route> gpibDefault;
     std::optional<Route> rs232Default;
-    std::string log;  // traffic log path; empty for none
+    std::string log;          // traffic log path; empty for none
+    std::string visaLibrary;  // the VISA library's file name or path; empty for the system's usual one
 
     // False with "line N: what is wrong" in *error when the text is not a valid settings file.
     bool parse(std::string_view text, std::string* error);
 
-    // Without a line for it, an address is served by linux-gpib board 0 and COM n by the system's
-    // n-th serial port.
+    // Without a line for it, an address is served by the GPIB library's board 0 and COM n by the
+    // system's n-th serial port. A default names a kind of transport, never one device or resource
+    // for every number.
     Route gpibRoute(int address) const;
     Route rs232Route(int port) const;
 };

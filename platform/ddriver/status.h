@@ -14,8 +14,10 @@ constexpr int kLineLost = -6;     // the instrument or the line went away; fails
 constexpr int kOverflow = -7;     // an answer that never ended; cut at the cap
 constexpr int kSettings = -8;     // ddriver.ini exists but cannot be used
 constexpr int kNoGpibLibrary = -9;
-constexpr int kGpibError = -10;    // linux-gpib reported an error other than a time-out
-constexpr int kFileError = -11;    // a command file or the log file cannot be read or written
-constexpr int kLogUnusable = -12;  // the traffic log of the settings cannot be used (DD_problem only)
+constexpr int kGpibError = -10;      // the GPIB library reported an error other than a time-out
+constexpr int kFileError = -11;      // a command file or the log file cannot be read or written
+constexpr int kLogUnusable = -12;    // the traffic log of the settings cannot be used (DD_problem only)
+constexpr int kNoVisaLibrary = -13;  // no VISA library is installed, or the one named cannot be loaded
+constexpr int kVisaError = -14;      // VISA reported an error other than a time-out or a lost line
 
 }  // namespace ddriver::status

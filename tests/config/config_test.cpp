@@ -1,9 +1,6 @@
 #include "config/config.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +13,12 @@
 #include <vector>
 
 #include "i18n/message.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -181,6 +184,7 @@ TEST_F(ConfigFile, FailedSaveIsReportedAndKeepsThePreviousFile) {
     EXPECT_EQ(ReadAll("config.bin"), previous);
 }
 
+#ifndef _WIN32  // Windows has no limit on open files to lower
 // While it lives, the process has no file handle left: every open fails, also for root.
 class NoFreeFileHandles {
 public:
@@ -212,5 +216,6 @@ TEST_F(ConfigFile, UnreadableFileIsReportedAndDefaultsApply) {
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_EQ(g_messages[0], std::make_pair(int{TEXT_CANNOT_OPEN}, std::string("config.bin")));
 }
+#endif
 
 }  // namespace

@@ -256,6 +256,7 @@ TEST_F(Connection, TheIdentifiedInstrumentIsWrittenToTheTrafficLog) {
     DD_log(nullptr);
     std::ifstream in(path);
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();  // Windows removes no file that is open
     EXPECT_NE(log.find("PROGRAM ! identified FLUKE 6105A, serial SN 12, firmware 3.20\\x01\n"),
               std::string::npos)
         << log;

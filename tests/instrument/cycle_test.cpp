@@ -267,10 +267,12 @@ int timeOutsDuring(Run run) {
     EXPECT_EQ(DD_log(path.string().c_str()), 0);
     run();
     DD_log(nullptr);
-    std::ifstream log(path);
     int count = 0;
-    for (std::string line; std::getline(log, line);)
-        if (line.find("time-out") != std::string::npos) ++count;
+    {
+        std::ifstream log(path);
+        for (std::string line; std::getline(log, line);)
+            if (line.find("time-out") != std::string::npos) ++count;
+    }  // closed first: Windows removes no file that is open
     std::filesystem::remove(path);
     return count;
 }

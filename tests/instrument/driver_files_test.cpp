@@ -87,7 +87,9 @@ TEST_F(DriverFiles, ABrokenCommandFileFailsTheConnectionOnEveryModel) {
             SCOPED_TRACE(std::string(m.sim) + ", " + d.name);
             const fs::path file = commandFile(m.file);
             const fs::path keep = dir_ / "keep.ini";
-            fs::copy_file(file, keep, fs::copy_options::overwrite_existing);
+            // Removed first: MinGW's copy_file refuses an existing target even when told to overwrite.
+            fs::remove(keep);
+            fs::copy_file(file, keep);
             fs::remove(file);
             if (d.text) std::ofstream(file, std::ios::binary) << d.text;
 
@@ -101,7 +103,8 @@ TEST_F(DriverFiles, ABrokenCommandFileFailsTheConnectionOnEveryModel) {
             // The identification at most: nothing else reached the instrument.
             for (const std::string& sent : traffic()) EXPECT_EQ(sent, "*IDN?");
 
-            fs::copy_file(keep, file, fs::copy_options::overwrite_existing);
+            fs::remove(file);
+            fs::copy_file(keep, file);
         }
     }
     EXPECT_EQ(connectTo("F6100"), 1);
@@ -115,6 +118,16 @@ TEST_F(DriverFiles, ABadLineInTheSettingsIsToldNotACalibratorNotFound) {
     EXPECT_EQ(extras,
               std::vector<std::string>{
                   "ddriver.ini, line 5: expected a transport and at most one parameter: \"sim F6100 now\""});
+    EXPECT_TRUE(traffic().empty());
+}
+
+TEST_F(DriverFiles, AMissingInterfaceLibraryIsToldNotACalibratorNotFound) {
+    ddriver::UseSettingsText("[driver]\nvisa = /nonexistent/libvendorvisa.so\n[gpib]\ndefault = visa\n");
+    EXPECT_EQ(connectTo("F6100"), 0);
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_INTERFACE_LIBRARY_MISSING});
+    ASSERT_EQ(extras.size(), 1u);
+    EXPECT_NE(extras[0].find("/nonexistent/libvendorvisa.so"), std::string::npos) << extras[0];
     EXPECT_TRUE(traffic().empty());
 }
 

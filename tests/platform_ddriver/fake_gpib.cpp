@@ -1,8 +1,16 @@
-// A stand-in for linux-gpib's libgpib.so.0, loaded by the driver through dlopen like the real one:
-// one scripted instrument at every address of board 0.
+// A stand-in for linux-gpib's libgpib.so.0 or NI-488.2's ni4882.dll, loaded by the driver at run
+// time like the real one: one scripted instrument at every address of board 0.
 #include <algorithm>
 #include <cstring>
 #include <string>
+
+#ifdef _WIN32
+#define GPIB_EXPORT __declspec(dllexport)
+using Count = std::size_t;  // NI-488.2's 64-bit count
+#else
+#define GPIB_EXPORT
+using Count = long;
+#endif
 
 namespace {
 
@@ -28,11 +36,11 @@ int result(int status, int error = 0, long count = 0) {
 
 extern "C" {
 
-int ibdev(int board, int, int, int, int, int) {
+GPIB_EXPORT int ibdev(int board, int, int, int, int, int) {
     return board == 0 ? 3 : -1;
 }
 
-int ibwrt(int, const void* data, long count) {
+GPIB_EXPORT int ibwrt(int, const void* data, Count count) {
     ++writes;
     if (unplugged) return result(kErr, kENOL);
     const std::string message(static_cast<const char*>(data), static_cast<std::size_t>(count));
@@ -42,7 +50,7 @@ int ibwrt(int, const void* data, long count) {
     return result(kCmpl, 0, count);
 }
 
-int ibrd(int, void* buffer, long count) {
+GPIB_EXPORT int ibrd(int, void* buffer, Count count) {
     if (unplugged) return result(kErr, kENOL);
     if (output.empty()) return result(kErr | kTimo, kEABO);
     const std::size_t n = std::min(output.size(), static_cast<std::size_t>(count));
@@ -51,32 +59,32 @@ int ibrd(int, void* buffer, long count) {
     return result(kCmpl | (output.empty() ? kEnd : 0), 0, static_cast<long>(n));
 }
 
-int ibtmo(int, int) {
+GPIB_EXPORT int ibtmo(int, int) {
     return result(kCmpl);
 }
-int ibclr(int) {
+GPIB_EXPORT int ibclr(int) {
     ++clears;
     output.clear();
     return result(kCmpl);
 }
-int ibonl(int, int) {
+GPIB_EXPORT int ibonl(int, int) {
     return result(kCmpl);
 }
-int ThreadIbsta() {
+GPIB_EXPORT int ThreadIbsta() {
     return sta;
 }
-int ThreadIberr() {
+GPIB_EXPORT int ThreadIberr() {
     return err;
 }
-long ThreadIbcntl() {
+GPIB_EXPORT long ThreadIbcntl() {
     return cnt;
 }
 
 // For the test.
-int fake_gpib_clears() {
+GPIB_EXPORT int fake_gpib_clears() {
     return clears;
 }
-int fake_gpib_writes() {
+GPIB_EXPORT int fake_gpib_writes() {
     return writes;
 }
 }

@@ -1,5 +1,7 @@
-// GPIB through linux-gpib, with a scripted stand-in for libgpib.so.0 found on LD_LIBRARY_PATH.
-#include <dlfcn.h>
+// GPIB through the system's GPIB library, with a scripted stand-in: libgpib.so.0 found on
+// LD_LIBRARY_PATH, or ni4882.dll beside the tests on Windows.
+#include "platform/ddriver/gpib.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +9,7 @@
 
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/settings.h"
+#include "platform/ddriver/shared_library.h"
 #include "platform/ddriver/status.h"
 
 namespace {
@@ -14,15 +17,13 @@ namespace {
 namespace status = ddriver::status;
 
 int fakeCount(const char* name) {
-    void* lib = dlopen("libgpib.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!lib) return -1;
-    auto fn = reinterpret_cast<int (*)()>(dlsym(lib, name));
-    const int n = fn ? fn() : -1;
-    dlclose(lib);
-    return n;
+    std::string error;
+    const ddriver::SharedLibrary* lib = ddriver::SharedLibrary::Load(ddriver::GpibLibraryNames(), &error);
+    int (*fn)() = nullptr;
+    return lib && lib->bind(name, &fn) ? fn() : -1;
 }
 
-TEST(LinuxGpib, ExchangesResyncsAndNoticesAVanishedDevice) {
+TEST(GpibLibrary, ExchangesResyncsAndNoticesAVanishedDevice) {
     ddriver::UseSettingsText("[gpib]\ndefault = linux-gpib\n9 = linux-gpib 1\n");
     int h = -1;
     EXPECT_EQ(DD_init_gpib(9, &h), status::kOpenFailed);  // no board 1

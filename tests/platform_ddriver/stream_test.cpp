@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/ddriver/linux_gpib.h"
+#include "platform/ddriver/gpib.h"
 #include "platform/ddriver/prologix.h"
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/status.h"
+#ifdef ORVANTA_WITH_ENDPOINTS
 #include "sim/endpoints/endpoint.h"
+#endif
 #include "sim_bench.h"
 
 namespace {
@@ -167,10 +169,17 @@ TEST_P(EveryTransport, VanishedInstrumentFailsTheCallAndEveryLaterOne) {
     EXPECT_EQ(bench->instrument().log(), std::vector<std::string>{"SOUR:FREQ 55"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Driver, EveryTransport,
-                         ::testing::Values(Transport::InProcess, Transport::Pty, Transport::PrologixLan),
+// Without Qt (the cross-build) there are no pty and LAN endpoints.
+#ifdef ORVANTA_WITH_ENDPOINTS
+constexpr Transport kTransports[] = {Transport::InProcess, Transport::Pty, Transport::PrologixLan,
+                                     Transport::Visa};
+#else
+constexpr Transport kTransports[] = {Transport::InProcess, Transport::Visa};
+#endif
+INSTANTIATE_TEST_SUITE_P(Driver, EveryTransport, ::testing::ValuesIn(kTransports),
                          [](const auto& info) { return std::string(ddtest::TransportName(info.param)); });
 
+#ifdef ORVANTA_WITH_ENDPOINTS
 // The paced pty's line: 115200 baud is 86.8 us a byte. A sender that wakes late must not push the
 // rest of an answer back, or the simulated line runs slower than the one it stands for.
 TEST(LinePacer, ChunksOfOneAnswerFollowBackToBackFromWhenItWasReady) {
@@ -183,5 +192,7 @@ TEST(LinePacer, ChunksOfOneAnswerFollowBackToBackFromWhenItWasReady) {
     const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     EXPECT_EQ(line.finish(2, later), later + 2 * byte) << "an idle line starts when the bytes are ready";
 }
+
+#endif
 
 }  // namespace

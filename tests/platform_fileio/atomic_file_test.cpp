@@ -48,7 +48,9 @@ TEST_F(AtomicFile, FailedWriteKeepsOldFile) {
         bool tmpRemains;  // only the save's own temporary file is removed
     } cases[] = {
         {"cannot create", [](const fs::path& t) { fs::create_directory(t); }, true},
+#ifndef _WIN32  // no /dev/full to link to
         {"disk full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, false},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,14 +1,12 @@
-#include "platform/ddriver/linux_gpib.h"
+#include "platform/ddriver/gpib.h"
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
+#include "platform/ddriver/shared_library.h"
 #include "platform/ddriver/status.h"
 #include "platform/ddriver/traffic_log.h"
-
-#ifdef __linux__
-#include <dlfcn.h>
-#endif
 
 namespace ddriver {
 
@@ -25,7 +23,15 @@ int GpibTimeoutCode(int ms) {
     return code;
 }
 
-#ifdef __linux__
+std::vector<std::string> GpibLibraryNames() {
+#if defined(_WIN32)
+    return {"ni4882.dll", "gpib-32.dll"};
+#elif defined(__linux__)
+    return {"libgpib.so.0"};
+#else
+    return {};
+#endif
+}
 
 namespace {
 
@@ -35,50 +41,68 @@ constexpr int kEnd = 0x2000;
 constexpr int kENOL = 2;  // no listener: nothing answers at the address
 constexpr int kEABO = 6;  // I/O aborted by the time-out
 
+#ifdef _WIN32
+#define GPIB_CALL __stdcall
+using GpibCount = std::size_t;  // NI-488.2's 64-bit ibwrt/ibrd take a size_t count
+#else
+#define GPIB_CALL
+using GpibCount = long;
+#endif
+
 struct GpibLibrary {
-    int (*ibdev)(int, int, int, int, int, int) = nullptr;
-    int (*ibwrt)(int, const void*, long) = nullptr;
-    int (*ibrd)(int, void*, long) = nullptr;
-    int (*ibtmo)(int, int) = nullptr;
-    int (*ibclr)(int) = nullptr;
-    int (*ibonl)(int, int) = nullptr;
+    int(GPIB_CALL* ibdev)(int, int, int, int, int, int) = nullptr;
+    int(GPIB_CALL* ibwrt)(int, const void*, GpibCount) = nullptr;
+    int(GPIB_CALL* ibrd)(int, void*, GpibCount) = nullptr;
+    int(GPIB_CALL* ibtmo)(int, int) = nullptr;
+    int(GPIB_CALL* ibclr)(int) = nullptr;
+    int(GPIB_CALL* ibonl)(int, int) = nullptr;
     // ibsta, iberr and ibcnt are variables shared by all threads; these are per thread.
-    int (*ThreadIbsta)() = nullptr;
-    int (*ThreadIberr)() = nullptr;
-    long (*ThreadIbcntl)() = nullptr;
+    int(GPIB_CALL* ThreadIbsta)() = nullptr;
+    int(GPIB_CALL* ThreadIberr)() = nullptr;
+    long(GPIB_CALL* ThreadIbcntl)() = nullptr;
 
-    bool load() {
-        // Never unloaded: descriptors may outlive any owner we could give it.
-        void* lib = dlopen("libgpib.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) return false;
-        return bind(lib, "ibdev", &ibdev) && bind(lib, "ibwrt", &ibwrt) && bind(lib, "ibrd", &ibrd) &&
-               bind(lib, "ibtmo", &ibtmo) && bind(lib, "ibclr", &ibclr) && bind(lib, "ibonl", &ibonl) &&
-               bind(lib, "ThreadIbsta", &ThreadIbsta) && bind(lib, "ThreadIberr", &ThreadIberr) &&
-               bind(lib, "ThreadIbcntl", &ThreadIbcntl);
-    }
-
-    template <typename F>
-    static bool bind(void* lib, const char* name, F* fn) {
-        *fn = reinterpret_cast<F>(dlsym(lib, name));
-        return *fn != nullptr;
+    bool bindAll(const SharedLibrary& lib) {
+        return lib.bind("ibdev", &ibdev) && lib.bind("ibwrt", &ibwrt) && lib.bind("ibrd", &ibrd) &&
+               lib.bind("ibtmo", &ibtmo) && lib.bind("ibclr", &ibclr) && lib.bind("ibonl", &ibonl) &&
+               lib.bind("ThreadIbsta", &ThreadIbsta) && lib.bind("ThreadIberr", &ThreadIberr) &&
+               lib.bind("ThreadIbcntl", &ThreadIbcntl);
     }
 };
 
-const GpibLibrary* library() {
-    static const GpibLibrary* lib = [] {
-        auto* l = new GpibLibrary;
-        if (l->load()) return static_cast<const GpibLibrary*>(l);
+// Null with the reason in *error when no GPIB library is there or it lacks one of the calls.
+const GpibLibrary* library(std::string* error) {
+    static std::mutex mutex;
+    static const GpibLibrary* bound = nullptr;
+    std::lock_guard lock(mutex);
+    if (bound) return bound;
+    const std::vector<std::string> names = GpibLibraryNames();
+    if (names.empty()) {
+        *error = "this system has no GPIB library";
+        return nullptr;
+    }
+    std::string why;
+    const SharedLibrary* lib = SharedLibrary::Load(names, &why);
+    if (!lib) {
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? "" : " or ") + n;
+        *error = "no GPIB library is installed (" + list + ")";
+        return nullptr;
+    }
+    auto* l = new GpibLibrary;
+    if (!l->bindAll(*lib)) {
         delete l;
-        return static_cast<const GpibLibrary*>(nullptr);
-    }();
-    return lib;
+        *error = lib->name() + " lacks one of the ib* calls";
+        return nullptr;
+    }
+    bound = l;
+    return bound;
 }
 
-class LinuxGpibDevice final : public Device {
+class GpibLibraryDevice final : public Device {
 public:
-    LinuxGpibDevice(const GpibLibrary* lib, int ud, std::string name)
+    GpibLibraryDevice(const GpibLibrary* lib, int ud, std::string name)
         : lib_(lib), ud_(ud), name_(std::move(name)) {}
-    ~LinuxGpibDevice() override { lib_->ibonl(ud_, 0); }
+    ~GpibLibraryDevice() override { lib_->ibonl(ud_, 0); }
 
     int send(std::string_view message, const std::string& terminator, Deadline deadline) override {
         if (gone_) return status::kLineLost;
@@ -100,7 +124,7 @@ public:
         for (;;) {
             if (RemainingMs(deadline) == 0) return failure(kErr | kTimo, kEABO);
             lib_->ibtmo(ud_, GpibTimeoutCode(RemainingMs(deadline)));
-            const int sta = lib_->ibrd(ud_, chunk.data(), static_cast<long>(chunk.size()));
+            const int sta = lib_->ibrd(ud_, chunk.data(), static_cast<GpibCount>(chunk.size()));
             const long count = std::clamp<long>(lib_->ThreadIbcntl(), 0, static_cast<long>(chunk.size()));
             answer->append(chunk.data(), static_cast<std::size_t>(count));
             LogTraffic(name_, Direction::Received,
@@ -125,7 +149,7 @@ public:
 private:
     int write(const std::string& bytes, Deadline deadline) {
         lib_->ibtmo(ud_, GpibTimeoutCode(RemainingMs(deadline)));
-        const int sta = lib_->ibwrt(ud_, bytes.data(), static_cast<long>(bytes.size()));
+        const int sta = lib_->ibwrt(ud_, bytes.data(), static_cast<GpibCount>(bytes.size()));
         LogTraffic(name_, Direction::Sent, bytes);
         return (sta & kErr) ? failure(sta, lib_->ThreadIberr()) : status::kOk;
     }
@@ -163,35 +187,23 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Device> OpenLinuxGpibDevice(int board, int address, int timeoutMs, int* status,
-                                            std::string* error) {
-    const GpibLibrary* lib = library();
+std::unique_ptr<Device> OpenGpibDevice(int board, int address, int timeoutMs, int* status,
+                                       std::string* error) {
+    const GpibLibrary* lib = library(error);
     if (!lib) {
         *status = status::kNoGpibLibrary;
-        *error = "linux-gpib (libgpib.so.0) is not installed";
         return nullptr;
     }
     // EOI with the last byte; reads end at EOI, our terminator is checked as well.
     const int ud = lib->ibdev(board, address, 0, GpibTimeoutCode(timeoutMs), 1, 0);
     if (ud < 0) {
         *status = status::kOpenFailed;
-        *error =
-            "linux-gpib cannot open board " + std::to_string(board) + " address " + std::to_string(address);
+        *error = "GPIB cannot open board " + std::to_string(board) + " address " + std::to_string(address);
         return nullptr;
     }
     *status = status::kOk;
-    return std::make_unique<LinuxGpibDevice>(lib, ud,
-                                             "GPIB" + std::to_string(board) + ":" + std::to_string(address));
+    return std::make_unique<GpibLibraryDevice>(
+        lib, ud, "GPIB" + std::to_string(board) + ":" + std::to_string(address));
 }
-
-#else
-
-std::unique_ptr<Device> OpenLinuxGpibDevice(int, int, int, int* status, std::string* error) {
-    *status = status::kNoGpibLibrary;
-    *error = "linux-gpib exists on Linux only";
-    return nullptr;
-}
-
-#endif
 
 }  // namespace ddriver
