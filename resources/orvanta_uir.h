@@ -45,6 +45,8 @@ constexpr int EDITFLICK_DECORATION = 16;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE1 = 17;
 constexpr int EDITFLICK_TEXTMSG = 18;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE2 = 19;
+constexpr int EDITFLICK_LBL_PST_NOTE = 20;
+constexpr int EDITFLICK_STR_EDITION = 21;
 
 // EDITHARM: harmonic editor
 constexpr int EDITHARM_GRAPH_HARMONIC = 2;
@@ -210,6 +212,7 @@ constexpr int OPTIONS_CMD_CANCEL = 17;
 constexpr int OPTIONS_LBL_COLORS = 18;
 constexpr int OPTIONS_LBL_POWER = 19;
 constexpr int OPTIONS_LBL_PHASE = 20;
+constexpr int OPTIONS_RING_FLICKER = 21;
 
 // PREFIX: the milliampere question
 constexpr int PREFIX_CMD_MA = 2;
