@@ -65,6 +65,8 @@ const Row kRows[] = {
     {EDITFLICK, 17, N(EDITFLICK_LBL_UNIT_AMPLITUDE1), TextMsg},
     {EDITFLICK, 18, N(EDITFLICK_TEXTMSG), TextMsg},
     {EDITFLICK, 19, N(EDITFLICK_LBL_UNIT_AMPLITUDE2), TextMsg},
+    {EDITFLICK, 20, N(EDITFLICK_LBL_PST_NOTE), TextMsg},
+    {EDITFLICK, 21, N(EDITFLICK_STR_EDITION), String},
 
     {EDITHARM, 2, N(EDITHARM_GRAPH_HARMONIC), Graph},
     {EDITHARM, 3, N(EDITHARM_LST_HARMONIC), ListBox},
@@ -220,6 +222,7 @@ const Row kRows[] = {
     {OPTIONS, 18, N(OPTIONS_LBL_COLORS), TextMsg},
     {OPTIONS, 19, N(OPTIONS_LBL_POWER), TextMsg},
     {OPTIONS, 20, N(OPTIONS_LBL_PHASE), TextMsg},
+    {OPTIONS, 21, N(OPTIONS_RING_FLICKER), Ring},
 
     {PREFIX, 2, N(PREFIX_CMD_MA), Command},
     {PREFIX, 3, N(PREFIX_CMD_A), Command},
@@ -438,7 +441,8 @@ TEST(UirPanels, CallbacksWhereTheProgramExpectsThem) {
         {EDITRAMP, EDITRAMP_STR_TIME5, "RampCB"},
         {EDITINTER, EDITINTER_CMD_OK, "InterharmonicCB"},
         {EDITFLICK, EDITFLICK_STR_DEPTH, "FlickerCB"},
-        {EDITFLICK, EDITFLICK_STR_FLICKER, nullptr},
+        {EDITFLICK, EDITFLICK_STR_FLICKER, "FlickerCB"},  // a typed Pst is a target
+        {EDITFLICK, EDITFLICK_STR_EDITION, nullptr},
         {PRESET, PRESET_CMD_SAVE, nullptr},
         {INTERFACE, INTERFACE_RING_TYPE, nullptr},
     };
