@@ -25,13 +25,16 @@ double column(const FlickPoint* table, double cpm) {
 // The column of `lamp` whose mains frequency lies nearest `frequency`; the first on a tie or when
 // the frequency is no number.
 const FlickColumn& columnOf(const FlickTable& table, double lamp, double frequency) {
-    const FlickColumn* best = nullptr;
+    // Every table has a column for both lamps (checked below); the first column stands in otherwise.
+    const FlickColumn* best = &table.column[0];
+    bool found = false;
     for (int i = 0; i < table.columns; ++i) {
         const FlickColumn& c = table.column[i];
         if (c.lamp != lamp) continue;
-        if (!best || std::fabs(c.frequency - frequency) < std::fabs(best->frequency - frequency)) best = &c;
+        if (!found || std::fabs(c.frequency - frequency) < std::fabs(best->frequency - frequency)) best = &c;
+        found = true;
     }
-    return *best;  // every table has a column for both lamps (checked below)
+    return *best;
 }
 
 constexpr bool EveryTableHasBothLamps() {

@@ -6,7 +6,6 @@
 #include "editors_fixture.h"
 #include "i18n/text.h"
 #include "platform/ui/easytab.h"
-#include "view/format.h"
 
 namespace {
 
@@ -22,12 +21,6 @@ protected:
     static void toSheet() { toSheetOf(EDITOR_FLICKER); }
     void type(int control, const std::string& text) const { typeInto(p, control, text); }
     std::string severity() { return UiTest_Text(p, EDITFLICK_STR_FLICKER); }
-    // A typed Pst as the severity field writes it.
-    static std::string FormatPst(const char* typed) {
-        std::string text;
-        FormatDouble(std::stod(typed), text, 3);
-        return text;
-    }
     int p = -1;
 };
 
@@ -119,11 +112,12 @@ TEST_F(Flicker, ATargetPstSetsTheRelativeChangeByTheChosenTable) {
         double modFrequency;  // Hz: two changes per period
         const char* pst;
         const char* relative;
+        const char* shown;
     } cases[] = {
-        {FLICK_EDITION_1_A1, 1.0, "1", "0.715"},         // 120 changes per minute
-        {FLICK_EDITION_1_A1, 39.0 / 120, "1", "0.906"},  // a point of the table
-        {FLICK_EDITION_2, 39.0 / 120, "1", "0.894"},
-        {FLICK_EDITION_2, 39.0 / 120, "0.5", "0.447"},
+        {FLICK_EDITION_1_A1, 1.0, "1", "0.715", "1.000"},         // 120 changes per minute
+        {FLICK_EDITION_1_A1, 39.0 / 120, "1", "0.906", "1.000"},  // a point of the table
+        {FLICK_EDITION_2, 39.0 / 120, "1", "0.894", "1.000"},
+        {FLICK_EDITION_2, 39.0 / 120, "0.5", "0.447", "0.500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edition << " " << c.modFrequency << " Hz " << c.pst);
@@ -137,7 +131,7 @@ TEST_F(Flicker, ATargetPstSetsTheRelativeChangeByTheChosenTable) {
         type(EDITFLICK_STR_FLICKER, c.pst);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), c.relative);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_AMPLITUDE), "230.000");
-        EXPECT_EQ(severity(), FormatPst(c.pst));
+        EXPECT_EQ(severity(), c.shown);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_LBL_PST_NOTE), "");
         UiTest_Click(p, EDITFLICK_CMD_CANCEL);
     }
