@@ -50,6 +50,19 @@ constexpr int kSideFieldX = 1040, kSideFieldW = 80, kSideUnitX = 1124, kSideUnit
 // Drawings.
 constexpr int kCanvasSize = 210;  // the phasor disc is drawn inside (5,5)-(205,205)
 constexpr int kGraphX = 240, kGraphY = 264;
+constexpr int kCanvasY = kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2;
+
+// The unbalance read-out: three rows under the phasors, the warning above them.
+constexpr int kUnbalanceY = kCanvasY + kCanvasSize + 5, kUnbalanceRowH = 18;
+constexpr int kUnbalanceCaptionX = 16, kUnbalanceCaptionW = 84;
+constexpr int kUnbalanceNegativeX = 100, kUnbalanceZeroX = 168, kUnbalanceValueW = 64;
+constexpr int UnbalanceRow(int row) {
+    return kUnbalanceY + row * kUnbalanceRowH;
+}
+constexpr CtrlDef UnbalanceText(int id, const char* name, const char* text, int x, int w, int row,
+                                unsigned flags) {
+    return {id, name, CtrlKind::TextMsg, text, x, UnbalanceRow(row), w, kUnbalanceRowH, nullptr, {}, flags};
+}
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.
 constexpr CtrlDef ChannelFrame(int id, const char* name, int row, int color) {
@@ -147,7 +160,7 @@ constexpr CtrlDef kCtrls[] = {
     {C(PWR_STR_FREQ), CtrlKind::String, "Frequency", kSideFieldX, 112, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_STR_FREQ2), CtrlKind::String, "Modulation", kSideFieldX, 164, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_CMD_TRIGGER), CtrlKind::Command, "Trigger", kSideFieldX, 208, 120, kButtonH, kUpdate},
-    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2, kCanvasSize, kCanvasSize},
+    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kCanvasY, kCanvasSize, kCanvasSize},
     {C(PWR_GRAPH_ALL), CtrlKind::Graph, "", kGraphX, kGraphY, kPanelW - 8 - kGraphX, kPanelH - 8 - kGraphY},
 
     // Unit labels, channel names, powers, lamps.
@@ -195,6 +208,17 @@ constexpr CtrlDef kCtrls[] = {
     Lamp(C(PWR_LED_UPPER_U3), kUpperX, RowU(2)),
     Lamp(C(PWR_LED_LOWER_U3), kLowerX, RowU(2)),
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
+
+    UnbalanceText(C(PWR_LBL_UNBALANCE), "Unbalance", kUnbalanceCaptionX, kUnbalanceCaptionW, 0, CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", kUnbalanceNegativeX, kUnbalanceValueW, 0, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", kUnbalanceZeroX, kUnbalanceValueW, 0, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceCaptionW, 1, CF_NONE),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "", kUnbalanceNegativeX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "", kUnbalanceZeroX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceCaptionW, 2, CF_NONE),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
+    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "", 16, kGraphY + 8, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER},
 };
 // clang-format on
 

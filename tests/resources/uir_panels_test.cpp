@@ -310,6 +310,16 @@ const Row kRows[] = {
     {PWR, 95, N(PWR_LED_UPPER_U3), TextMsg},
     {PWR, 96, N(PWR_LED_LOWER_U3), TextMsg},
     {PWR, 97, N(PWR_LBL_UNIT_U1), TextMsg},
+    {PWR, 98, N(PWR_LBL_UNBALANCE), TextMsg},
+    {PWR, 99, N(PWR_LBL_UNBALANCE_NEGATIVE), TextMsg},
+    {PWR, 100, N(PWR_LBL_UNBALANCE_ZERO), TextMsg},
+    {PWR, 101, N(PWR_LBL_UNBALANCE_U), TextMsg},
+    {PWR, 102, N(PWR_STR_UNBALANCE_U_NEGATIVE), TextMsg},
+    {PWR, 103, N(PWR_STR_UNBALANCE_U_ZERO), TextMsg},
+    {PWR, 104, N(PWR_LBL_UNBALANCE_I), TextMsg},
+    {PWR, 105, N(PWR_STR_UNBALANCE_I_NEGATIVE), TextMsg},
+    {PWR, 106, N(PWR_STR_UNBALANCE_I_ZERO), TextMsg},
+    {PWR, 107, N(PWR_LBL_UNBALANCE_REVERSED), TextMsg},
     // Frames and captions take the ids left over.
     {PWR, 46, N(PWR_FRAME_U1), TextMsg},
     {PWR, 47, N(PWR_LBL_U1), TextMsg},
@@ -369,14 +379,14 @@ TEST(UirPanels, EveryControlHasItsIdNameAndKind) {
     }
 }
 
-TEST(UirPanels, PwrUsesEveryIdFrom2To97) {
+TEST(UirPanels, PwrUsesEveryIdFrom2To107) {
     const PanelDef* pwr = FindPanel(PWR);
     ASSERT_NE(pwr, nullptr);
     std::set<int> ids;
     for (const CtrlDef& c : pwr->ctrls) ids.insert(c.id);
-    EXPECT_EQ(ids.size(), 96u);
+    EXPECT_EQ(ids.size(), 106u);
     EXPECT_EQ(*ids.begin(), 2);
-    EXPECT_EQ(*ids.rbegin(), 97);
+    EXPECT_EQ(*ids.rbegin(), 107);
 }
 
 TEST(UirPanels, IdsUniqueAndNamesPrefixedByPanel) {
