@@ -39,8 +39,11 @@ void showStored() {
 // What became of a typed Pst; any other edit or selection clears it.
 constexpr int kNoteColor = 0xA65200;
 void showNote(int textId) {
-    SetCtrlVal(panel(), EDITFLICK_LBL_PST_NOTE, textId == TEXT_NONE ? "" : GetText(textId));
-    SetCtrlAttribute(panel(), EDITFLICK_LBL_PST_NOTE, ATTR_TEXT_COLOR, kNoteColor);
+    const int p = panel();
+    SetCtrlAttribute(p, EDITFLICK_LBL_PST_NOTE, ATTR_VISIBLE, textId == TEXT_NONE ? 0 : 1);
+    if (textId == TEXT_NONE) return;
+    SetCtrlVal(p, EDITFLICK_LBL_PST_NOTE, GetText(textId));
+    SetCtrlAttribute(p, EDITFLICK_LBL_PST_NOTE, ATTR_TEXT_COLOR, kNoteColor);
 }
 
 // The edition, and the supply frequency that picks its columns.

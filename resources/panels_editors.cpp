@@ -233,8 +233,9 @@ constexpr CtrlDef kFlickCtrls[] = {
     {C(EDITFLICK_TEXTMSG), CtrlKind::TextMsg, "Δ", 180, 104 - kLabelGap, 10, 17},
     Unit(C(EDITFLICK_LBL_UNIT_AMPLITUDE2), "%", 304, 104),
     // What became of a typed Pst that the table does not cover.
-    {C(EDITFLICK_LBL_PST_NOTE), CtrlKind::TextMsg, "", 16, kFlickPstY + kFieldH + 6, kFlickW - 32, 18, nullptr, {}, CF_BOLD},
-    Field(C(EDITFLICK_STR_EDITION), "Pst table", 190, kFlickPstY, 294, nullptr, CF_INDICATOR),
+    // Shown only while it has something to say (an empty text message would draw as a lamp).
+    {C(EDITFLICK_LBL_PST_NOTE), CtrlKind::TextMsg, "Outside the table", 16, kFlickPstY + kFieldH + 6, kFlickW - 32, 18, nullptr, {}, CF_BOLD | CF_HIDDEN},
+    {C(EDITFLICK_STR_EDITION), CtrlKind::String, "Pst table", 190, kFlickPstY, 294, kFieldH, nullptr, {}, CF_INDICATOR},
 };
 // clang-format on
 

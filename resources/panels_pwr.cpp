@@ -213,12 +213,13 @@ constexpr CtrlDef kCtrls[] = {
     UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", kUnbalanceNegativeX, kUnbalanceValueW, 0, CF_RIGHT | CF_BOLD),
     UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", kUnbalanceZeroX, kUnbalanceValueW, 0, CF_RIGHT | CF_BOLD),
     UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceCaptionW, 1, CF_NONE),
-    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "", kUnbalanceNegativeX, kUnbalanceValueW, 1, CF_RIGHT),
-    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "", kUnbalanceZeroX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 1, CF_RIGHT),
     UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceCaptionW, 2, CF_NONE),
-    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
-    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
-    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "", 16, kGraphY + 8, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER},
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
+    // Shown only while a set is reversed (an empty text message would draw as a lamp).
+    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "Reverse phase sequence", 16, kGraphY + 8, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER | CF_HIDDEN},
 };
 // clang-format on
 

@@ -119,7 +119,8 @@ bool shown(int panel, int control) {
 }
 
 // The unbalance of the voltages and of the currents as `device` holds them; a set without a ratio
-// (nothing on, or reversed) shows a dash, and a reversed one the warning above the phasors.
+// (nothing on, or reversed) shows a dash, and a reversed one the warning above the phasors, which is
+// hidden otherwise.
 void showUnbalance(int panel, int tab) {
     constexpr int kDecimals = 3;
     constexpr int kWarningColor = 0xC00000;
@@ -141,8 +142,9 @@ void showUnbalance(int panel, int tab) {
             SetCtrlAttribute(panel, controls[i], ATTR_TEXT_COLOR, u.reversed ? kWarningColor : VAL_BLACK);
         }
     }
-    SetCtrlVal(panel, PWR_LBL_UNBALANCE_REVERSED, reversed ? GetText(TEXT_UNBALANCE_REVERSED) : "");
+    SetCtrlVal(panel, PWR_LBL_UNBALANCE_REVERSED, GetText(TEXT_UNBALANCE_REVERSED));
     SetCtrlAttribute(panel, PWR_LBL_UNBALANCE_REVERSED, ATTR_TEXT_COLOR, kWarningColor);
+    SetCtrlAttribute(panel, PWR_LBL_UNBALANCE_REVERSED, ATTR_VISIBLE, reversed ? 1 : 0);
 }
 
 void refreshSheet(int tab) {

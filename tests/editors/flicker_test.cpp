@@ -132,7 +132,7 @@ TEST_F(Flicker, ATargetPstSetsTheRelativeChangeByTheChosenTable) {
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), c.relative);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_AMPLITUDE), "230.000");
         EXPECT_EQ(severity(), c.shown);
-        EXPECT_EQ(UiTest_Text(p, EDITFLICK_LBL_PST_NOTE), "");
+        EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
         UiTest_Click(p, EDITFLICK_CMD_CANCEL);
     }
 }
@@ -159,11 +159,12 @@ TEST_F(Flicker, ATargetPstOutsideTheTableSaysSo) {
         SCOPED_TRACE(c.pst);
         type(EDITFLICK_STR_FLICKER, c.pst);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_LBL_PST_NOTE), GetText(c.note));
+        EXPECT_TRUE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), c.relative);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_AMPLITUDE), "100.000");
     }
     type(EDITFLICK_STR_DEPTH, "1");
-    EXPECT_EQ(UiTest_Text(p, EDITFLICK_LBL_PST_NOTE), "");
+    EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
 }
 
 // Choosing another edition while the editor is open shows it and the severity by its table.

@@ -293,7 +293,7 @@ TEST_F(Refresh, TheAcSheetShowsTheUnbalanceOfWhatTheInstrumentHolds) {
     EXPECT_EQ(text(PWR_STR_UNBALANCE_U_ZERO), "4.523 %");
     EXPECT_EQ(text(PWR_STR_UNBALANCE_I_NEGATIVE), "0.000 %");
     EXPECT_EQ(text(PWR_STR_UNBALANCE_I_ZERO), "0.000 %");
-    EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "");
+    EXPECT_FALSE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
     EXPECT_EQ(text(PWR_LBL_UNBALANCE), "Unbalance");
 
     // An edit not yet in `device` changes nothing on the sheet.
@@ -309,18 +309,19 @@ TEST_F(Refresh, TheAcSheetShowsTheUnbalanceOfWhatTheInstrumentHolds) {
     EXPECT_EQ(text(PWR_STR_UNBALANCE_I_NEGATIVE), "—");
     EXPECT_EQ(text(PWR_STR_UNBALANCE_I_ZERO), "—");
     EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence");
+    EXPECT_TRUE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
 
     // Every output switched off: nothing to take a ratio of, and nothing reversed.
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) setUser(VAR_AC_ON, ch, 0.0);
     sendAndShow();
     EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "—");
-    EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "");
+    EXPECT_FALSE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
 
     for (int tab = 0; tab < MAP_TABS; ++tab) {
         showTab(tab);
         SCOPED_TRACE(tab);
         EXPECT_EQ(UiTest_Visible(sheet(), PWR_STR_UNBALANCE_U_NEGATIVE), tab == TAB_AC);
-        EXPECT_EQ(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED), tab == TAB_AC);
+        EXPECT_EQ(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE), tab == TAB_AC);
     }
 }
 
