@@ -385,6 +385,10 @@ int main(int argc, char* argv[]) {
         FLICK_ShowEdition();
         UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_FLICKER, "1");
         save(editflickHandle, "edit_flicker_target");
+        // Below the 120 V lamp the table's lines are extended, and the editor says so.
+        UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_AMPLITUDE, "100");
+        UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_FLICKER, "1");
+        save(editflickHandle, "edit_flicker_note");
         config.flickerEdition = FLICK_EDITION_1_A1;
         restoreHarmonicContents();
         for (int handle : {editharmHandle, editmodHandle, editrampHandle, editinterHandle, editflickHandle})
