@@ -102,6 +102,7 @@ void commitPst(double pst) {
 
 void FLICK_ShowEdition() {
     SetCtrlVal(panel(), EDITFLICK_STR_EDITION, FLICK_EditionName(edition()));
+    showNote(TEXT_NONE);  // it spoke of the other table
     if (voltageLead()) FLICK_RefreshValue();
 }
 

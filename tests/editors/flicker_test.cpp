@@ -175,9 +175,12 @@ TEST_F(Flicker, AnotherEditionShowsItsSeverityAtOnce) {
     type(EDITFLICK_STR_AMPLITUDE, "230");
     type(EDITFLICK_STR_DEPTH, "0.894");
     EXPECT_EQ(severity(), "0.987");
+    type(EDITFLICK_STR_FLICKER, "0");
+    ASSERT_TRUE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
     config.flickerEdition = FLICK_EDITION_2;
     FLICK_ShowEdition();
     EXPECT_EQ(severity(), "1.000");
+    EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));  // it spoke of the other table
     EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_EDITION), "IEC 61000-4-15 Ed. 2 (2010)");
 }
 
