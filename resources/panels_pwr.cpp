@@ -54,8 +54,13 @@ constexpr int kCanvasY = kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2;
 
 // The unbalance read-out: three rows under the phasors, the warning above them.
 constexpr int kUnbalanceY = kCanvasY + kCanvasSize + 5, kUnbalanceRowH = 18;
-constexpr int kUnbalanceCaptionX = 16, kUnbalanceCaptionW = 84;
-constexpr int kUnbalanceNegativeX = 100, kUnbalanceZeroX = 168, kUnbalanceValueW = 64;
+// The caption shares the first row with the column heads, which sit at the right of their columns;
+// the rows below have one-letter captions, so the values take the width.
+constexpr int kUnbalanceCaptionX = 16, kUnbalanceCaptionW = 88, kUnbalanceRowCaptionW = 18;
+constexpr int kUnbalanceNegativeX = 36, kUnbalanceZeroX = 138, kUnbalanceValueW = 98, kUnbalanceHeadW = 28;
+constexpr int HeadX(int columnX) {
+    return columnX + kUnbalanceValueW - kUnbalanceHeadW;
+}
 constexpr int UnbalanceRow(int row) {
     return kUnbalanceY + row * kUnbalanceRowH;
 }
@@ -210,12 +215,12 @@ constexpr CtrlDef kCtrls[] = {
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
 
     UnbalanceText(C(PWR_LBL_UNBALANCE), "Unbalance", kUnbalanceCaptionX, kUnbalanceCaptionW, 0, CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", kUnbalanceNegativeX, kUnbalanceValueW, 0, CF_RIGHT | CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", kUnbalanceZeroX, kUnbalanceValueW, 0, CF_RIGHT | CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceCaptionW, 1, CF_NONE),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", HeadX(kUnbalanceNegativeX), kUnbalanceHeadW, 0, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", HeadX(kUnbalanceZeroX), kUnbalanceHeadW, 0, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 1, CF_NONE),
     UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 1, CF_RIGHT),
     UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 1, CF_RIGHT),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceCaptionW, 2, CF_NONE),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 2, CF_NONE),
     UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
     UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
     // Shown only while a set is reversed (an empty text message would draw as a lamp).

@@ -2,6 +2,7 @@
 // then the phasors and waveforms.
 #include "view/refresh.h"
 
+#include <cmath>
 #include <string>
 
 #include "i18n/text.h"
@@ -125,6 +126,7 @@ void showUnbalance(int panel, int tab) {
     constexpr int kDecimals = 3;
     constexpr int kWarningColor = 0xC00000;
     constexpr const char* kNoRatio = "—";
+    constexpr double kShownLimit = 9999.999;  // percent
     bool reversed = false;
     for (int set = 0; set < 2; ++set) {
         const PwrUnbalanceCtrls& row = PWR_UNBALANCE_CTRLS[set];
@@ -135,8 +137,10 @@ void showUnbalance(int panel, int tab) {
         for (int i = 0; i < 2; ++i) {
             std::string text = kNoRatio;
             if (u.defined) {
-                FormatDouble(values[i], text, kDecimals);
-                text += " %";
+                // Over a vanishing positive sequence (three phases nearly in step) the ratio grows
+                // without bound; past the limit it is shown as "more than".
+                FormatDouble(std::fmin(values[i], kShownLimit), text, kDecimals);
+                text = (values[i] > kShownLimit ? "> " : "") + text + " %";
             }
             SetCtrlVal(panel, controls[i], text);
             SetCtrlAttribute(panel, controls[i], ATTR_TEXT_COLOR, u.reversed ? kWarningColor : VAL_BLACK);

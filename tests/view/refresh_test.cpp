@@ -311,6 +311,19 @@ TEST_F(Refresh, TheAcSheetShowsTheUnbalanceOfWhatTheInstrumentHolds) {
     EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence");
     EXPECT_TRUE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
 
+    // One voltage alone: every sequence a third of it. Three nearly in step: past what is shown.
+    for (int ch : {1, 2}) setUser(VAR_AC_ON, ch, 0.0);
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "100.000 %");
+    EXPECT_TRUE(UiTest_TextFits(sheet(), PWR_STR_UNBALANCE_U_NEGATIVE));
+    for (int ch : {1, 2}) {
+        setUser(VAR_AC_ON, ch, 1.0);
+        setUser(VAR_AC_PHASE, ch, 0.001 * ch);
+    }
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_ZERO), "> 9999.999 %");
+    EXPECT_TRUE(UiTest_TextFits(sheet(), PWR_STR_UNBALANCE_U_ZERO));
+
     // Every output switched off: nothing to take a ratio of, and nothing reversed.
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) setUser(VAR_AC_ON, ch, 0.0);
     sendAndShow();
