@@ -139,8 +139,11 @@ void showUnbalance(int panel, int tab) {
             if (u.defined) {
                 // Over a vanishing positive sequence (three phases nearly in step) the ratio grows
                 // without bound; past the limit it is shown as "more than".
-                FormatDouble(std::fmin(values[i], kShownLimit), text, kDecimals);
-                text = (values[i] > kShownLimit ? "> " : "") + text + " %";
+                std::string number;
+                FormatDouble(std::fmin(values[i], kShownLimit), number, kDecimals);
+                text = values[i] > kShownLimit ? "> " : "";
+                text += number;
+                text += " %";
             }
             SetCtrlVal(panel, controls[i], text);
             SetCtrlAttribute(panel, controls[i], ATTR_TEXT_COLOR, u.reversed ? kWarningColor : VAL_BLACK);
