@@ -149,11 +149,13 @@ TEST_F(Flicker, ATargetPstOutsideTheTableSaysSo) {
         const char* pst;
         int note;
         const char* relative;
+        const char* shown;  // the severity field afterwards
     } cases[] = {
-        {"1", TEXT_FLICKER_TARGET_EXTENDED, "1.069"},  // the voltage line extended below 120 V
-        {"0", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069"},   {"x", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069"},
-        {"500", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069"},  // a change beyond 200 %
-        {"100", TEXT_FLICKER_TARGET_LIMITED, "46.154"},
+        {"1", TEXT_FLICKER_TARGET_EXTENDED, "1.069", "1.000"},  // the voltage line extended below 120 V
+        {"0", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069", "1.000"},
+        {"x", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069", "1.000"},
+        {"500", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069", "1.000"},  // a change beyond 200 %
+        {"100", TEXT_FLICKER_TARGET_LIMITED, "46.154", "43.171"},    // what the largest depth gives
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pst);
@@ -162,6 +164,7 @@ TEST_F(Flicker, ATargetPstOutsideTheTableSaysSo) {
         EXPECT_TRUE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), c.relative);
         EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_AMPLITUDE), "100.000");
+        EXPECT_EQ(severity(), c.shown);
     }
     type(EDITFLICK_STR_DEPTH, "1");
     EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
