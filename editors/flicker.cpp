@@ -38,7 +38,9 @@ void showStored() {
 
 // What became of a typed Pst; any other edit or selection clears it.
 constexpr int kNoteColor = 0xA65200;
+int noteText = TEXT_NONE;  // what the note says, so that a language switch can say it again
 void showNote(int textId) {
+    noteText = textId;
     const int p = panel();
     SetCtrlAttribute(p, EDITFLICK_LBL_PST_NOTE, ATTR_VISIBLE, textId == TEXT_NONE ? 0 : 1);
     if (textId == TEXT_NONE) return;
@@ -99,6 +101,10 @@ void commitPst(double pst) {
 }
 
 }  // namespace
+
+void FLICK_ShowTexts() {
+    showNote(noteText);
+}
 
 void FLICK_ShowEdition() {
     SetCtrlVal(panel(), EDITFLICK_STR_EDITION, FLICK_EditionName(edition()));

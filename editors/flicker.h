@@ -17,5 +17,7 @@ int GetFlickChannelToggle(int channel);  // the toggle of channel 0..5, 0 otherw
 void FLICK_RefreshValue();
 // Shows the configured edition and the Pst by its table: after the operator chose another one.
 void FLICK_ShowEdition();
+// Says the note on a typed Pst again, in the language now set.
+void FLICK_ShowTexts();
 
 int FlickerCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "config/config.h"
+#include "editors/flicker.h"
 #include "i18n/text.h"
 #include "map/map.h"
 #include "platform/ui/deferred.h"
@@ -394,6 +395,7 @@ void SetLanguage() {
     }
 
     for (const EditorTexts& editor : kEditorTexts) setEditorTexts(editor);
+    FLICK_ShowTexts();
     SetCtrlAttribute(editmodHandle, EDITMOD_GRAPH, ATTR_YNAME, PanelText(TEXT_AXIS_MODULATION));
 
     // The items just set are those of the other models; the connected model's own come back here.
