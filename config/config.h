@@ -17,8 +17,11 @@ constexpr const char* CONFIG_FILE_NAME = "config.bin";
 struct ConfigRecord {
     std::int32_t channelColor[CONFIG_CHANNELS];  // U1, U2, U3, I1, I2, I3
     std::int32_t language;                       // ConfigLanguage; anything else: not chosen yet
-    std::int32_t reserved[2];                    // kept 0 in the file
-    std::int32_t plotStyle;                      // 0 thin line, 5 fat line
+    // Which Pst table the flicker editor uses (FlickEdition, editors/flicker_tables.h). It sits in
+    // what was the first reserved field, so the 0 of every older file means the default table.
+    std::int32_t flickerEdition;
+    std::int32_t reserved;   // kept 0 in the file
+    std::int32_t plotStyle;  // 0 thin line, 5 fat line
     std::int32_t gridColor;
     std::int32_t interfaceType;  // 0 GPIB, 1 RS-232
     std::int32_t gpibAddress;
@@ -44,6 +47,7 @@ constexpr ConfigRecord ConfigDefaults() {
     r.channelColor[4] = ConfigRgb(123, 183, 0);
     r.channelColor[5] = ConfigRgb(6, 87, 255);
     r.language = 0;
+    r.flickerEdition = 0;
     r.plotStyle = 0;
     r.gridColor = ConfigRgb(128, 128, 128);
     r.interfaceType = 0;

@@ -12,7 +12,12 @@ void InitFlick(int channel);
 // share a group.
 void SelectFlickChannel(int channel);
 int GetFlickChannelToggle(int channel);  // the toggle of channel 0..5, 0 otherwise
-// Shows the Pst of the selected channel's fluctuation at the present rate.
+// Shows the Pst of the selected channel's fluctuation at the present rate, by the table of the
+// configured edition.
 void FLICK_RefreshValue();
+// Shows the configured edition and the Pst by its table: after the operator chose another one.
+void FLICK_ShowEdition();
+// Says the note on a typed Pst again, in the language now set.
+void FLICK_ShowTexts();
 
 int FlickerCB(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);

@@ -256,6 +256,22 @@ constexpr TextRow kOwnRows[] = {
      "Knihovna rozhraní není k dispozici, přístroj zůstává odpojen: ",
      "The interface library is not available, the instrument stays disconnected: ",
      "接口库不可用，仪器保持断开："},
+    {TEXT_FLICKER_TABLE, "Tabulka Pst", "Pst table", "Pst 表"},
+    {TEXT_FLICKER_TARGET_EXTENDED,
+     "Mimo tabulku: její průběh je prodloužen",
+     "Outside the table: its lines are extended",
+     "超出表格范围：按表格外推"},
+    {TEXT_FLICKER_TARGET_UNREACHABLE,
+     "Tuto hodnotu Pst nedává žádná relativní změna",
+     "No relative change gives this Pst",
+     "没有任何相对变化能得到此 Pst"},
+    {TEXT_FLICKER_TARGET_LIMITED,
+     "Omezeno rozsahem kalibrátoru",
+     "Limited by the calibrator's range",
+     "受校准器范围限制"},
+    {TEXT_OPTIONS_FLICKER_TABLE, "Tabulka Pst flikru", "Flicker Pst table", "闪变 Pst 表"},
+    {TEXT_UNBALANCE, "Nesymetrie", "Unbalance", "不平衡度"},
+    {TEXT_UNBALANCE_REVERSED, "Obrácený sled fází", "Reverse phase sequence", "相序反向"},
 };
 // clang-format on
 

@@ -179,12 +179,19 @@ enum TextId : int {
     TEXT_CHECK_CONFIRM = 219,            // what the check does, asked before it starts
     TEXT_CHECK_REPORT_WRITTEN = 220,     // the check report's files follow
     TEXT_CHECK_REPORT_UNWRITABLE = 221,  // a check report file cannot be written; its path follows
-    TEXT_INTERFACE_LIBRARY_MISSING = 222,  // no GPIB or VISA library to open with; which and why follow
+    TEXT_INTERFACE_LIBRARY_MISSING = 222,   // no GPIB or VISA library to open with; which and why follow
+    TEXT_FLICKER_TABLE = 223,               // "Pst table"; the flicker editor's edition field
+    TEXT_FLICKER_TARGET_EXTENDED = 224,     // a typed Pst beyond the table's rates or lamps: extended
+    TEXT_FLICKER_TARGET_UNREACHABLE = 225,  // a typed Pst that no relative change gives
+    TEXT_FLICKER_TARGET_LIMITED = 226,      // a typed Pst cut short by the calibrator's depth limit
+    TEXT_OPTIONS_FLICKER_TABLE = 227,       // options: the ring of the flicker table's edition
+    TEXT_UNBALANCE = 228,                   // AC sheet: the caption of the unbalance read-out
+    TEXT_UNBALANCE_REVERSED = 229,          // AC sheet: the voltages or currents turn the other way
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_INTERFACE_LIBRARY_MISSING;
+inline constexpr int TEXT_OWN_LAST = TEXT_UNBALANCE_REVERSED;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

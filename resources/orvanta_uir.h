@@ -45,6 +45,8 @@ constexpr int EDITFLICK_DECORATION = 16;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE1 = 17;
 constexpr int EDITFLICK_TEXTMSG = 18;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE2 = 19;
+constexpr int EDITFLICK_LBL_PST_NOTE = 20;
+constexpr int EDITFLICK_STR_EDITION = 21;
 
 // EDITHARM: harmonic editor
 constexpr int EDITHARM_GRAPH_HARMONIC = 2;
@@ -210,6 +212,7 @@ constexpr int OPTIONS_CMD_CANCEL = 17;
 constexpr int OPTIONS_LBL_COLORS = 18;
 constexpr int OPTIONS_LBL_POWER = 19;
 constexpr int OPTIONS_LBL_PHASE = 20;
+constexpr int OPTIONS_RING_FLICKER = 21;
 
 // PREFIX: the milliampere question
 constexpr int PREFIX_CMD_MA = 2;
@@ -321,6 +324,18 @@ constexpr int PWR_LED_UPPER_I2 = 94;
 constexpr int PWR_LED_UPPER_U3 = 95;
 constexpr int PWR_LED_LOWER_U3 = 96;
 constexpr int PWR_LBL_UNIT_U1 = 97;
+// The unbalance read-out under the phasors (the AC sheet's): caption and column heads, a row for the
+// voltages and one for the currents, and the reversed-sequence warning above the phasors.
+constexpr int PWR_LBL_UNBALANCE = 98;
+constexpr int PWR_LBL_UNBALANCE_NEGATIVE = 99;
+constexpr int PWR_LBL_UNBALANCE_ZERO = 100;
+constexpr int PWR_LBL_UNBALANCE_U = 101;
+constexpr int PWR_STR_UNBALANCE_U_NEGATIVE = 102;
+constexpr int PWR_STR_UNBALANCE_U_ZERO = 103;
+constexpr int PWR_LBL_UNBALANCE_I = 104;
+constexpr int PWR_STR_UNBALANCE_I_NEGATIVE = 105;
+constexpr int PWR_STR_UNBALANCE_I_ZERO = 106;
+constexpr int PWR_LBL_UNBALANCE_REVERSED = 107;
 
 // SYNC: picture of a synchronisation mode
 constexpr int SYNC_PIC_SYNC = 2;

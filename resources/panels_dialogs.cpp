@@ -113,7 +113,7 @@ constexpr CtrlDef kLanguageCtrls[] = {
 // clang-format on
 
 // ---- OPTIONS --------------------------------------------------------------------------------
-constexpr int kOptW = 440, kOptH = 358;
+constexpr int kOptW = 440, kOptH = 414;
 constexpr int kSwatchW = 64;
 constexpr int SwatchX(int phase) {
     return 16 + phase * (kSwatchW + 16);
@@ -122,6 +122,7 @@ constexpr int kSwatchUY = 54, kSwatchIY = 104;
 constexpr int kOptRightX = 264;
 constexpr int kLanguageY = 160;
 constexpr int kUnitsY = 204;
+constexpr int kFlickerTableY = 324;
 constexpr ItemDef kLanguageItems[] = {{"English", 3}, {"Chinese", 9}, {"Czech", 1}};
 constexpr ItemDef kPlotItems[] = {{"Thin line", 0}, {"Fat line", 5}};
 
@@ -155,6 +156,8 @@ constexpr CtrlDef kOptionsCtrls[] = {
     {C(OPTIONS_LBL_COLORS), CtrlKind::TextMsg, "Channel colors", 16, 12, 220, 18, nullptr, {}, CF_BOLD},
     {C(OPTIONS_LBL_POWER), CtrlKind::TextMsg, "Power unit", kOptRightX, kUnitsY, 160, 18, nullptr, {}, CF_BOLD},
     {C(OPTIONS_LBL_PHASE), CtrlKind::TextMsg, "Phase unit", 16, kUnitsY, 160, 18, nullptr, {}, CF_BOLD},
+    // The program fills in the editions it has tables for.
+    Ring(C(OPTIONS_RING_FLICKER), "Flicker Pst table", 16, kFlickerTableY, 300, {}),
 };
 // clang-format on
 

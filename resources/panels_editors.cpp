@@ -205,16 +205,17 @@ constexpr CtrlDef kInterCtrls[] = {
 // clang-format on
 
 // ---- EDITFLICK ------------------------------------------------------------------------------
-constexpr int kFlickW = 500, kFlickH = 240;
+constexpr int kFlickW = 500, kFlickH = 256;
 constexpr const char* kFlickCB = "FlickerCB";
-constexpr int kFlickButtonsY = 200;
+constexpr int kFlickButtonsY = 216;
+constexpr int kFlickPstY = 156;
 
 // clang-format off
 constexpr CtrlDef kFlickCtrls[] = {
     ChannelFrame(C(EDITFLICK_DECORATION), kFlickW, 48),
     Field(C(EDITFLICK_STR_AMPLITUDE), "Amplitude", 16, 104, 110, kFlickCB),
-    // Computed, never typed into.
-    Field(C(EDITFLICK_STR_FLICKER), "Flicker Serverity [Pst]", 16, 156, 110, nullptr, CF_INDICATOR),
+    // Computed from the fluctuation; a typed Pst sets the relative change that gives it.
+    Field(C(EDITFLICK_STR_FLICKER), "Flicker Severity [Pst]", 16, kFlickPstY, 110, kFlickCB),
     Field(C(EDITFLICK_STR_DEPTH), "V/V", 190, 104, 110, kFlickCB),
     Button(C(EDITFLICK_CMD_RESET), "Reset to default", 8, kFlickButtonsY, kFlickCB),
     Button(C(EDITFLICK_CMD_OK), "OK", OkX(kFlickW), kFlickButtonsY, kFlickCB),
@@ -231,6 +232,10 @@ constexpr CtrlDef kFlickCtrls[] = {
     // The delta in front of the relative-change field's label (which reads V/V or A/A).
     {C(EDITFLICK_TEXTMSG), CtrlKind::TextMsg, "Δ", 180, 104 - kLabelGap, 10, 17},
     Unit(C(EDITFLICK_LBL_UNIT_AMPLITUDE2), "%", 304, 104),
+    // What became of a typed Pst that the table does not cover.
+    // Shown only while it has something to say (an empty text message would draw as a lamp).
+    {C(EDITFLICK_LBL_PST_NOTE), CtrlKind::TextMsg, "Outside the table", 16, kFlickPstY + kFieldH + 6, kFlickW - 32, 18, nullptr, {}, CF_BOLD | CF_HIDDEN},
+    {C(EDITFLICK_STR_EDITION), CtrlKind::String, "Pst table", 190, kFlickPstY, 294, kFieldH, nullptr, {}, CF_INDICATOR},
 };
 // clang-format on
 

@@ -50,6 +50,24 @@ constexpr int kSideFieldX = 1040, kSideFieldW = 80, kSideUnitX = 1124, kSideUnit
 // Drawings.
 constexpr int kCanvasSize = 210;  // the phasor disc is drawn inside (5,5)-(205,205)
 constexpr int kGraphX = 240, kGraphY = 264;
+constexpr int kCanvasY = kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2;
+
+// The unbalance read-out: three rows under the phasors, the warning above them.
+constexpr int kUnbalanceY = kCanvasY + kCanvasSize + 5, kUnbalanceRowH = 18;
+// The caption shares the first row with the column heads, which sit at the right of their columns;
+// the rows below have one-letter captions, so the values take the width.
+constexpr int kUnbalanceCaptionX = 16, kUnbalanceCaptionW = 88, kUnbalanceRowCaptionW = 18;
+constexpr int kUnbalanceNegativeX = 36, kUnbalanceZeroX = 138, kUnbalanceValueW = 98, kUnbalanceHeadW = 28;
+constexpr int HeadX(int columnX) {
+    return columnX + kUnbalanceValueW - kUnbalanceHeadW;
+}
+constexpr int UnbalanceRow(int row) {
+    return kUnbalanceY + row * kUnbalanceRowH;
+}
+constexpr CtrlDef UnbalanceText(int id, const char* name, const char* text, int x, int w, int row,
+                                unsigned flags) {
+    return {id, name, CtrlKind::TextMsg, text, x, UnbalanceRow(row), w, kUnbalanceRowH, nullptr, {}, flags};
+}
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.
 constexpr CtrlDef ChannelFrame(int id, const char* name, int row, int color) {
@@ -147,7 +165,7 @@ constexpr CtrlDef kCtrls[] = {
     {C(PWR_STR_FREQ), CtrlKind::String, "Frequency", kSideFieldX, 112, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_STR_FREQ2), CtrlKind::String, "Modulation", kSideFieldX, 164, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_CMD_TRIGGER), CtrlKind::Command, "Trigger", kSideFieldX, 208, 120, kButtonH, kUpdate},
-    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2, kCanvasSize, kCanvasSize},
+    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kCanvasY, kCanvasSize, kCanvasSize},
     {C(PWR_GRAPH_ALL), CtrlKind::Graph, "", kGraphX, kGraphY, kPanelW - 8 - kGraphX, kPanelH - 8 - kGraphY},
 
     // Unit labels, channel names, powers, lamps.
@@ -195,6 +213,18 @@ constexpr CtrlDef kCtrls[] = {
     Lamp(C(PWR_LED_UPPER_U3), kUpperX, RowU(2)),
     Lamp(C(PWR_LED_LOWER_U3), kLowerX, RowU(2)),
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
+
+    UnbalanceText(C(PWR_LBL_UNBALANCE), "Unbalance", kUnbalanceCaptionX, kUnbalanceCaptionW, 0, CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", HeadX(kUnbalanceNegativeX), kUnbalanceHeadW, 0, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", HeadX(kUnbalanceZeroX), kUnbalanceHeadW, 0, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 1, CF_NONE),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 2, CF_NONE),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
+    // Shown only while a set is reversed (an empty text message would draw as a lamp).
+    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "Reverse phase sequence", 16, kGraphY + 8, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER | CF_HIDDEN},
 };
 // clang-format on
 

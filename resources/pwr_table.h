@@ -49,3 +49,17 @@ inline constexpr PwrPhaseCtrls PWR_PHASE_CTRLS[] = {
     {PWR_STR_P2, PWR_LBL_UNIT_P2, PWR_LBL_P2},
     {PWR_STR_P3, PWR_LBL_UNIT_P3, PWR_LBL_P3},
 };
+
+// The unbalance read-out's rows: the voltages U1..U3, then the currents I1..I3.
+struct PwrUnbalanceCtrls {
+    int caption;   // "U", "I"
+    int negative;  // u2
+    int zero;      // u0
+};
+inline constexpr PwrUnbalanceCtrls PWR_UNBALANCE_CTRLS[] = {
+    {PWR_LBL_UNBALANCE_U, PWR_STR_UNBALANCE_U_NEGATIVE, PWR_STR_UNBALANCE_U_ZERO},
+    {PWR_LBL_UNBALANCE_I, PWR_STR_UNBALANCE_I_NEGATIVE, PWR_STR_UNBALANCE_I_ZERO},
+};
+// The controls of the read-out outside its rows: the caption, the column heads and the warning.
+inline constexpr int PWR_UNBALANCE_LABELS[] = {PWR_LBL_UNBALANCE, PWR_LBL_UNBALANCE_NEGATIVE,
+                                               PWR_LBL_UNBALANCE_ZERO, PWR_LBL_UNBALANCE_REVERSED};

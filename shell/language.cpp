@@ -4,6 +4,7 @@
 #include <span>
 
 #include "config/config.h"
+#include "editors/flicker.h"
 #include "i18n/text.h"
 #include "map/map.h"
 #include "platform/ui/deferred.h"
@@ -137,6 +138,7 @@ constexpr CtrlText kSheetTexts[] = {
     {PWR_LBL_P, TEXT_SHEET_TOTAL_POWER},
     {PWR_STR_FREQ, TEXT_SHEET_FREQUENCY},
     {PWR_CMD_TRIGGER, TEXT_SHEET_TRIGGER},
+    {PWR_LBL_UNBALANCE, TEXT_UNBALANCE},
 };
 
 // ---- The editors --------------------------------------------------------------------------------
@@ -176,6 +178,7 @@ constexpr RingTexts kRampRings[] = {
 constexpr CtrlText kFlickerTexts[] = {
     {EDITFLICK_STR_AMPLITUDE, TEXT_EDITOR_AMPLITUDE},
     {EDITFLICK_STR_FLICKER, TEXT_FLICKER_PST},
+    {EDITFLICK_STR_EDITION, TEXT_FLICKER_TABLE},
 };
 
 struct EditorTexts {
@@ -230,6 +233,7 @@ constexpr CtrlText kOptionsTexts[] = {
     {OPTIONS_RING_LANGUAGE, TEXT_OPTIONS_LANGUAGE},
     {OPTIONS_LBL_POWER, TEXT_OPTIONS_POWER_UNIT},
     {OPTIONS_LBL_PHASE, TEXT_OPTIONS_PHASE_UNIT},
+    {OPTIONS_RING_FLICKER, TEXT_OPTIONS_FLICKER_TABLE},
     {OPTIONS_CMD_OK, TEXT_OK},
     {OPTIONS_CMD_CANCEL, TEXT_CANCEL},
 };
@@ -391,6 +395,7 @@ void SetLanguage() {
     }
 
     for (const EditorTexts& editor : kEditorTexts) setEditorTexts(editor);
+    FLICK_ShowTexts();
     SetCtrlAttribute(editmodHandle, EDITMOD_GRAPH, ATTR_YNAME, PanelText(TEXT_AXIS_MODULATION));
 
     // The items just set are those of the other models; the connected model's own come back here.

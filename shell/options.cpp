@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "config/config.h"
+#include "editors/flicker.h"
+#include "editors/flicker_tables.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/userint.h"
@@ -42,6 +44,7 @@ constexpr ConfigControl kConfigControls[] = {
     {OPTIONS_RING_LANGUAGE, &ConfigRecord::language},
     {OPTIONS_RING_PLOT, &ConfigRecord::plotStyle},
     {OPTIONS_COLOR_GRID, &ConfigRecord::gridColor},
+    {OPTIONS_RING_FLICKER, &ConfigRecord::flickerEdition},
 };
 
 void apply(int panel, const int units[2]) {
@@ -50,6 +53,7 @@ void apply(int panel, const int units[2]) {
     for (const ConfigControl& c : kConfigControls) GetCtrlVal(panel, c.control, &(config.*c.field));
     SetColors();
     SetLanguage();
+    FLICK_ShowEdition();
     // The units are the program's own: stored in both copies, they never reach the instrument.
     for (int kind : {UNIT_KIND_PHASE, UNIT_KIND_POWER}) {
         int unit = units[kind];
@@ -73,6 +77,8 @@ int LoadOptionsPanel() {
     if (panel < 0) return panel;
     SetPanelLanguage(DIALOG_OPTIONS, panel);
     SetLanguageItems(panel, OPTIONS_RING_LANGUAGE);
+    for (int edition = 0; edition < FLICK_EDITIONS; ++edition)
+        InsertListItem(panel, OPTIONS_RING_FLICKER, -1, FLICK_EditionName(edition), edition);
     for (int kind : {UNIT_KIND_PHASE, UNIT_KIND_POWER}) {
         int unit = 0;
         MAP_GetVariable(MAP_DEVICE, kUnitVariables[kind], 0, &unit);
@@ -81,6 +87,8 @@ int LoadOptionsPanel() {
     for (int ch = 0; ch < CONFIG_CHANNELS; ++ch)
         SetCtrlVal(panel, kColorControls[ch], config.channelColor[ch]);
     for (const ConfigControl& c : kConfigControls) SetCtrlVal(panel, c.control, config.*c.field);
+    // An edition this program has no table for is used as the default table: show that one.
+    SetCtrlVal(panel, OPTIONS_RING_FLICKER, FLICK_Edition(config.flickerEdition));
     return panel;
 }
 

@@ -10,6 +10,7 @@
 #include "config/config.h"
 #include "editors/editor_numbers.h"
 #include "editors/flicker.h"
+#include "editors/flicker_tables.h"
 #include "editors/harmonic.h"
 #include "editors/interharmonic.h"
 #include "editors/modulation.h"
@@ -287,6 +288,23 @@ int saveLostLine(const fs::path& out) {
     return failures;
 }
 
+// The AC sheet of the connected calibrator with unequal voltages and the currents' phase order
+// reversed, as main_power_ac_unbalance.png: the unbalance read-out with its warning.
+int saveUnbalance(const fs::path& out) {
+    config.language = LANGUAGE_ENGLISH;
+    SetLanguage();
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
+    const int sheet = SheetHandle(TAB_AC);
+    const Typed typed[] = {{PWR_STR_U1, "230"},        {PWR_STR_U2, "207"},        {PWR_STR_U3, "230"},
+                           {PWR_STR_PHASE_U2, "122"},  {PWR_STR_PHASE_U3, "-118"}, {PWR_STR_PHASE_I1, "-30"},
+                           {PWR_STR_PHASE_I2, "-150"}, {PWR_STR_PHASE_I3, "90"}};
+    for (const Typed& t : typed) UiTest_TypeAndCommit(sheet, t.control, t.text);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    const int failures = saveMainInEveryLanguage(out, "main_power_ac_unbalance");
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
+    return failures;
+}
+
 // A 6100 (with the DC sheet of a 6003, as a 6100 has no DC power), then a Q417 without its phase 2
 // units.
 int saveLive(const fs::path& out) {
@@ -309,6 +327,7 @@ int saveLive(const fs::path& out) {
             continue;
         }
         failures += saveLiveSheets(out, session.prefix, session.tabs);
+        if (std::string(session.simModel) == "F6100") failures += saveUnbalance(out);
         UiTest_Click(mainHandle, MAIN_CMD_OPEN);  // disconnects
     }
     failures += saveLostLine(out);
@@ -361,6 +380,16 @@ int main(int argc, char* argv[]) {
         showHarmonicEditors();
         showOtherEditors();
         for (const auto& editor : editors) save(editor.handle, editor.name);
+        // A target Pst typed by the table of edition 2: the relative change that gives it.
+        config.flickerEdition = FLICK_EDITION_2;
+        FLICK_ShowEdition();
+        UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_FLICKER, "1");
+        save(editflickHandle, "edit_flicker_target");
+        // Below the 120 V lamp the table's lines are extended, and the editor says so.
+        UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_AMPLITUDE, "100");
+        UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_FLICKER, "1");
+        save(editflickHandle, "edit_flicker_note");
+        config.flickerEdition = FLICK_EDITION_1_A1;
         restoreHarmonicContents();
         for (int handle : {editharmHandle, editmodHandle, editrampHandle, editinterHandle, editflickHandle})
             HidePanel(handle);

@@ -2,6 +2,7 @@
 // then the phasors and waveforms.
 #include "view/refresh.h"
 
+#include <cmath>
 #include <string>
 
 #include "i18n/text.h"
@@ -16,6 +17,8 @@
 #include "view/lamp.h"
 #include "view/panels.h"
 #include "view/sheet_numbers.h"
+#include "view/sheet_table.h"
+#include "view/unbalance.h"
 
 namespace {
 
@@ -116,6 +119,41 @@ bool shown(int panel, int control) {
     return GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible) >= 0 && visible != 0;
 }
 
+// The unbalance of the voltages and of the currents as `device` holds them; a set without a ratio
+// (nothing on, or reversed) shows a dash, and a reversed one the warning above the phasors, which is
+// hidden otherwise.
+void showUnbalance(int panel, int tab) {
+    constexpr int kDecimals = 3;
+    constexpr int kWarningColor = 0xC00000;
+    constexpr const char* kNoRatio = "—";
+    constexpr double kShownLimit = 9999.999;  // percent
+    bool reversed = false;
+    for (int set = 0; set < 2; ++set) {
+        const PwrUnbalanceCtrls& row = PWR_UNBALANCE_CTRLS[set];
+        const Unbalance u = SheetUnbalance(tab, set == 1);
+        reversed = reversed || u.reversed;
+        const double values[] = {u.negative, u.zero};
+        const int controls[] = {row.negative, row.zero};
+        for (int i = 0; i < 2; ++i) {
+            std::string text = kNoRatio;
+            if (u.defined) {
+                // Over a vanishing positive sequence (three phases nearly in step) the ratio grows
+                // without bound; past the limit it is shown as "more than".
+                std::string number;
+                FormatDouble(std::fmin(values[i], kShownLimit), number, kDecimals);
+                text = values[i] > kShownLimit ? "> " : "";
+                text += number;
+                text += " %";
+            }
+            SetCtrlVal(panel, controls[i], text);
+            SetCtrlAttribute(panel, controls[i], ATTR_TEXT_COLOR, u.reversed ? kWarningColor : VAL_BLACK);
+        }
+    }
+    SetCtrlVal(panel, PWR_LBL_UNBALANCE_REVERSED, GetText(TEXT_UNBALANCE_REVERSED));
+    SetCtrlAttribute(panel, PWR_LBL_UNBALANCE_REVERSED, ATTR_TEXT_COLOR, kWarningColor);
+    SetCtrlAttribute(panel, PWR_LBL_UNBALANCE_REVERSED, ATTR_VISIBLE, reversed ? 1 : 0);
+}
+
 void refreshSheet(int tab) {
     const int panel = SheetHandle(tab);
     const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
@@ -143,6 +181,7 @@ void refreshSheet(int tab) {
         MAP_RefreshControl(MAP_NO_VARIABLE, phase, kinds.phasePower, panel, PWR_PHASE_CTRLS[phase].power,
                            PWR_PHASE_CTRLS[phase].powerUnit);
     MAP_RefreshControl(MAP_NO_VARIABLE, 0, kinds.totalPower, panel, PWR_STR_POWER, PWR_LBL_UNIT_P);
+    if (SheetShows(tab, SHEET_UNBALANCE)) showUnbalance(panel, tab);
     if (tab != TAB_DC) {
         DrawVectors(tab);
         DrawWaves(tab);

@@ -33,6 +33,7 @@ enum SheetFeature : unsigned {
     SHEET_UPPER_EDITORS = 0x040,  // upper editor buttons and their state lamps
     SHEET_LOWER_EDITORS = 0x080,  // lower editor buttons and their state lamps
     SHEET_POWER = 0x100,          // power read-outs with their captions and unit labels
+    SHEET_UNBALANCE = 0x200,      // the voltages' and currents' unbalance under the phasors
 };
 
 // One tab sheet. A button group is shown exactly when an editor sits behind it.
@@ -48,8 +49,8 @@ struct SheetTexts {
 
 inline constexpr SheetTexts SHEET_TEXTS[] = {
     {TAB_DC, SHEET_POWER, EDITOR_NONE, EDITOR_NONE, TEXT_NONE, TEXT_NONE, TEXT_NONE},
-    {TAB_AC, SHEET_POWER | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_PHASES, EDITOR_NONE,
-     EDITOR_NONE, TEXT_NONE, TEXT_NONE, TEXT_NONE},
+    {TAB_AC, SHEET_POWER | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_PHASES | SHEET_UNBALANCE,
+     EDITOR_NONE, EDITOR_NONE, TEXT_NONE, TEXT_NONE, TEXT_NONE},
     {TAB_HARMONIC,
      SHEET_UPPER_EDITORS | SHEET_LOWER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY |
          SHEET_FREQUENCY2 | SHEET_PHASES,
@@ -118,8 +119,10 @@ constexpr auto MakeSheetFeatureCtrls() {
     constexpr std::size_t perChannel = 6;  // phase and its unit, two buttons and their lamps
     constexpr std::size_t perPhase = 3;    // power read-out, its unit and caption
     constexpr std::size_t single = 11;     // frequencies, trigger, drawings, total power
+    constexpr std::size_t perUnbalanceRow = 3;
     std::array<SheetFeatureCtrl,
-               perChannel * std::size(PWR_CHANNEL_CTRLS) + perPhase * std::size(PWR_PHASE_CTRLS) + single>
+               perChannel * std::size(PWR_CHANNEL_CTRLS) + perPhase * std::size(PWR_PHASE_CTRLS) + single +
+                   perUnbalanceRow * std::size(PWR_UNBALANCE_CTRLS) + std::size(PWR_UNBALANCE_LABELS)>
         ctrls{};
     std::size_t n = 0;
     for (const PwrChannelCtrls& c : PWR_CHANNEL_CTRLS) {
@@ -146,6 +149,12 @@ constexpr auto MakeSheetFeatureCtrls() {
     ctrls[n++] = {SHEET_POWER, PWR_LBL_UNIT_P};
     ctrls[n++] = {SHEET_POWER, PWR_LBL_P};
     ctrls[n++] = {SHEET_POWER, PWR_FRAME_P};  // the total power's backdrop
+    for (const PwrUnbalanceCtrls& u : PWR_UNBALANCE_CTRLS) {
+        ctrls[n++] = {SHEET_UNBALANCE, u.caption};
+        ctrls[n++] = {SHEET_UNBALANCE, u.negative};
+        ctrls[n++] = {SHEET_UNBALANCE, u.zero};
+    }
+    for (int label : PWR_UNBALANCE_LABELS) ctrls[n++] = {SHEET_UNBALANCE, label};
     return ctrls;
 }
 

@@ -146,8 +146,8 @@ TEST_F(ConfigFile, SixtyFourByteFileIsTakenUnchanged) {
 TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     config = ConfigDefaults();
     config.language = LANGUAGE_CHINESE;
-    config.reserved[0] = 77;
-    config.reserved[1] = -1;
+    config.flickerEdition = 1;
+    config.reserved = -1;
     config.baudRate = 115200;
     config.syncMode = 3;
     SaveConfig();
@@ -155,7 +155,7 @@ TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     ASSERT_EQ(b.size(), 64u);
     EXPECT_EQ(FieldAt(b, 0), ConfigRgb(102, 0, 0));
     EXPECT_EQ(FieldAt(b, 24), 9);
-    EXPECT_EQ(FieldAt(b, 28), 0);
+    EXPECT_EQ(FieldAt(b, 28), 1);
     EXPECT_EQ(FieldAt(b, 32), 0);
     EXPECT_EQ(FieldAt(b, 40), ConfigRgb(128, 128, 128));
     EXPECT_EQ(FieldAt(b, 48), 2);
@@ -167,9 +167,30 @@ TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     const ConfigRecord written = config;
     config = ConfigDefaults();
     LoadConfig();
-    config.reserved[0] = written.reserved[0];
-    config.reserved[1] = written.reserved[1];
+    config.reserved = written.reserved;
     EXPECT_TRUE(SameRecord(config, written));
+}
+
+// The flicker table's edition sits at offset 28, which every older file holds as 0: such a file
+// keeps the default table, and a chosen edition survives a save and a load. Offset 32 stays reserved.
+TEST_F(ConfigFile, FlickerEditionIsKeptAtOffset28) {
+    for (std::int32_t edition : {0, 1}) {
+        SCOPED_TRACE(edition);
+        Bytes b = NumberedImage(40);
+        for (int k = 0; k < 4; ++k)
+            b[28 + k] = static_cast<unsigned char>(static_cast<std::uint32_t>(edition) >> (8 * k));
+        WriteAll("config.bin", b);
+        LoadConfig();
+        EXPECT_EQ(config.flickerEdition, edition);
+        EXPECT_EQ(config.reserved, 0);
+        EXPECT_EQ(config.plotStyle, 49);  // the fields around it are where they were
+        EXPECT_EQ(config.language, 46);
+        SaveConfig();
+        const Bytes saved = ReadAll("config.bin");
+        EXPECT_EQ(FieldAt(saved, 28), edition);
+        EXPECT_EQ(FieldAt(saved, 32), 0);
+    }
+    EXPECT_EQ(ConfigDefaults().flickerEdition, 0);
 }
 
 TEST_F(ConfigFile, FailedSaveIsReportedAndKeepsThePreviousFile) {

@@ -128,4 +128,111 @@ TEST(FlickerTables, SplitInBothModes) {
     }
 }
 
+// Both editions at the rate where they differ most plainly, and each column of edition 2 at its
+// own points, chosen by the supply's frequency; the default table has one column per lamp.
+TEST(FlickerTables, BothEditionsAtThirtyNineChangesPerMinute) {
+    struct Case {
+        int edition;
+        double frequency, voltage, level;
+    } cases[] = {
+        {FLICK_EDITION_1_A1, 50, 230, 0.906}, {FLICK_EDITION_2, 50, 230, 0.894},
+        {FLICK_EDITION_1_A1, 60, 230, 0.906}, {FLICK_EDITION_2, 60, 230, 0.895},
+        {FLICK_EDITION_1_A1, 50, 120, 1.044}, {FLICK_EDITION_2, 50, 120, 1.045},
+        {FLICK_EDITION_2, 60, 120, 1.040},    {FLICK_EDITION_2, 54.9, 230, 0.894},
+        {FLICK_EDITION_2, 55.1, 230, 0.895},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << FLICK_EditionName(c.edition) << " " << c.frequency << " Hz " << c.voltage << " V");
+        EXPECT_NEAR(FLICK_FindIn(c.edition, c.frequency, 39, c.voltage), c.level, 1e-12);
+        double relative = 0;
+        EXPECT_EQ(FLICK_RelativeForPst(c.edition, c.frequency, 1.0, 39, c.voltage, &relative),
+                  FLICK_TARGET_IN_TABLE);
+        EXPECT_NEAR(relative, c.level, 1e-12);
+    }
+}
+
+TEST(FlickerTables, EditionTwoColumnsGiveTheirOwnPoints) {
+    const FlickTable& table = FLICK_TABLES[FLICK_EDITION_2];
+    for (int col = 0; col < table.columns; ++col) {
+        const FlickColumn& c = table.column[col];
+        for (int i = 0; i < FLICK_POINTS; ++i) {
+            SCOPED_TRACE(testing::Message() << c.lamp << " V " << c.frequency << " Hz, " << c.points[i].cpm);
+            EXPECT_NEAR(FLICK_FindIn(FLICK_EDITION_2, c.frequency, c.points[i].cpm, c.lamp),
+                        c.points[i].level, 1e-12);
+        }
+    }
+    // The 60 Hz columns run on to 4800 changes per minute.
+    EXPECT_NEAR(FLICK_FindIn(FLICK_EDITION_2, 60, 4800, 230), 3.263, 1e-12);
+    EXPECT_NEAR(FLICK_FindIn(FLICK_EDITION_2, 50, 4000, 120), 3.426, 1e-12);
+}
+
+TEST(FlickerTables, AStoredEditionOutsideTheKnownOnesIsTheDefaultTable) {
+    for (int stored : {-1, 2, 7, 1 << 30}) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(FLICK_Edition(stored), FLICK_EDITION_1_A1);
+        EXPECT_EQ(FLICK_FindIn(stored, 50, 39, 230), FLICK_Find(39, 230));
+    }
+    EXPECT_EQ(FLICK_Edition(FLICK_EDITION_2), FLICK_EDITION_2);
+    EXPECT_STREQ(FLICK_EditionName(FLICK_EDITION_1_A1), "IEC 61000-4-15 Ed. 1 + A1 (2003)");
+    EXPECT_STREQ(FLICK_EditionName(FLICK_EDITION_2), "IEC 61000-4-15 Ed. 2 (2010)");
+}
+
+// The target Pst is the severity's inverse: what it gives, the severity gives back.
+TEST(FlickerTables, TargetPstGivesTheChangeTheSeverityTakesBack) {
+    double relative = 0;
+    ASSERT_EQ(FLICK_RelativeForPst(FLICK_EDITION_1_A1, 50, 1.0, 120, 230, &relative), FLICK_TARGET_IN_TABLE);
+    EXPECT_NEAR(relative, 0.7146, 0.0001);  // 0.725 at 110, 0.402 at 1620: log in the rate
+    EXPECT_NEAR(FLICK_Severity(relative, 120, 230), 1.000, 1e-12);
+
+    struct Case {
+        int edition;
+        double pst, cpm, voltage;
+    } cases[] = {
+        {FLICK_EDITION_1_A1, 0.5, 20, 230},
+        {FLICK_EDITION_1_A1, 2.0, 1000, 175},
+        {FLICK_EDITION_2, 1.0, 120, 230},
+        {FLICK_EDITION_2, 3.0, 7, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pst << " at " << c.cpm << " cpm " << c.voltage << " V");
+        ASSERT_EQ(FLICK_RelativeForPst(c.edition, 50, c.pst, c.cpm, c.voltage, &relative),
+                  FLICK_TARGET_IN_TABLE);
+        EXPECT_NEAR(FLICK_SeverityIn(c.edition, 50, relative, c.cpm, c.voltage), c.pst, 1e-12);
+    }
+}
+
+// A rate or a lamp beyond the table is reached by extending its lines, and says so; what no change
+// can give is refused and leaves the result alone.
+TEST(FlickerTables, TargetPstOutsideTheTable) {
+    struct Case {
+        const char* name;
+        double pst, cpm, voltage;
+        int result;
+    } cases[] = {
+        {"table's first rate", 1, 1, 230, FLICK_TARGET_IN_TABLE},
+        {"table's last rate for both lamps", 1, 4000, 120, FLICK_TARGET_IN_TABLE},
+        {"below one change per minute", 1, 0.5, 230, FLICK_TARGET_EXTENDED},
+        {"beyond the 230 V lamp's last rate", 1, 4500, 230, FLICK_TARGET_EXTENDED},
+        {"below the 120 V lamp", 1, 39, 100, FLICK_TARGET_EXTENDED},
+        {"above the 230 V lamp", 1, 39, 240, FLICK_TARGET_EXTENDED},
+        {"Pst 0", 0, 39, 230, FLICK_TARGET_UNREACHABLE},
+        {"negative Pst", -1, 39, 230, FLICK_TARGET_UNREACHABLE},
+        {"no number", NAN, 39, 230, FLICK_TARGET_UNREACHABLE},
+        {"infinite Pst", INFINITY, 39, 230, FLICK_TARGET_UNREACHABLE},
+        {"no changes", 1, 0, 230, FLICK_TARGET_UNREACHABLE},
+        {"a change of 200 % or more", 250, 39, 230, FLICK_TARGET_UNREACHABLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double relative = -1;
+        EXPECT_EQ(FLICK_RelativeForPst(FLICK_EDITION_1_A1, 50, c.pst, c.cpm, c.voltage, &relative), c.result);
+        if (c.result == FLICK_TARGET_UNREACHABLE) {
+            EXPECT_EQ(relative, -1);
+        } else {
+            EXPECT_NEAR(FLICK_Severity(relative, c.cpm, c.voltage), c.pst, 1e-12);
+        }
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // severity from the Pst tables, the guards and Reset (OK and Cancel: ok_cancel_test.cpp).
 #include "editors/flicker.h"
 
+#include "editors/flicker_tables.h"
 #include "editors_fixture.h"
+#include "i18n/text.h"
 #include "platform/ui/easytab.h"
 
 namespace {
@@ -100,6 +102,89 @@ TEST_F(Flicker, ResetShowsASeverityOfZero) {
     EXPECT_EQ(userDouble(VAR_MOD_DEPTH, 0), 0);
     EXPECT_EQ(severity(), "0.000");
     EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), "0.000");
+}
+
+// A typed Pst sets the relative change that gives it by the table of the chosen edition, keeping
+// the upper amplitude; the severity field then shows the target back.
+TEST_F(Flicker, ATargetPstSetsTheRelativeChangeByTheChosenTable) {
+    const struct {
+        int edition;
+        double modFrequency;  // Hz: two changes per period
+        const char* pst;
+        const char* relative;
+        const char* shown;
+    } cases[] = {
+        {FLICK_EDITION_1_A1, 1.0, "1", "0.715", "1.000"},         // 120 changes per minute
+        {FLICK_EDITION_1_A1, 39.0 / 120, "1", "0.906", "1.000"},  // a point of the table
+        {FLICK_EDITION_2, 39.0 / 120, "1", "0.894", "1.000"},
+        {FLICK_EDITION_2, 39.0 / 120, "0.5", "0.447", "0.500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition << " " << c.modFrequency << " Hz " << c.pst);
+        config.flickerEdition = c.edition;
+        setUser(VAR_MOD_FREQUENCY, 0, c.modFrequency);
+        setUser(VAR_HARM_FREQUENCY, 0, 50.0);
+        MAP_UpdateDevice();
+        EditFlick(0);
+        EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_EDITION), FLICK_EditionName(c.edition));
+        type(EDITFLICK_STR_AMPLITUDE, "230");
+        type(EDITFLICK_STR_FLICKER, c.pst);
+        EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), c.relative);
+        EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_AMPLITUDE), "230.000");
+        EXPECT_EQ(severity(), c.shown);
+        EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
+        UiTest_Click(p, EDITFLICK_CMD_CANCEL);
+    }
+}
+
+// The note says what became of a target the table does not plainly give; the next edit clears it.
+TEST_F(Flicker, ATargetPstOutsideTheTableSaysSo) {
+    model = MODEL_Q417;  // depth at most 30 %: a change of at most 46.154 %
+    setUser(VAR_MOD_FREQUENCY, 0, 39.0 / 120);
+    MAP_UpdateDevice();
+    EditFlick(0);
+    type(EDITFLICK_STR_AMPLITUDE, "100");  // below the 120 V lamp
+    type(EDITFLICK_STR_DEPTH, "1");
+    const struct {
+        const char* pst;
+        int note;
+        const char* relative;
+        const char* shown;  // the severity field afterwards
+    } cases[] = {
+        {"1", TEXT_FLICKER_TARGET_EXTENDED, "1.069", "1.000"},  // the voltage line extended below 120 V
+        {"0", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069", "1.000"},
+        {"x", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069", "1.000"},
+        {"500", TEXT_FLICKER_TARGET_UNREACHABLE, "1.069", "1.000"},  // a change beyond 200 %
+        {"100", TEXT_FLICKER_TARGET_LIMITED, "46.154", "43.171"},    // what the largest depth gives
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pst);
+        type(EDITFLICK_STR_FLICKER, c.pst);
+        EXPECT_EQ(UiTest_Text(p, EDITFLICK_LBL_PST_NOTE), GetText(c.note));
+        EXPECT_TRUE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
+        EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_DEPTH), c.relative);
+        EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_AMPLITUDE), "100.000");
+        EXPECT_EQ(severity(), c.shown);
+    }
+    type(EDITFLICK_STR_DEPTH, "1");
+    EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
+}
+
+// Choosing another edition while the editor is open shows it and the severity by its table.
+TEST_F(Flicker, AnotherEditionShowsItsSeverityAtOnce) {
+    setUser(VAR_MOD_FREQUENCY, 0, 39.0 / 120);
+    MAP_UpdateDevice();
+    EditFlick(0);
+    type(EDITFLICK_STR_AMPLITUDE, "230");
+    type(EDITFLICK_STR_DEPTH, "0.894");
+    EXPECT_EQ(severity(), "0.987");
+    type(EDITFLICK_STR_FLICKER, "0");
+    ASSERT_TRUE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));
+    config.flickerEdition = FLICK_EDITION_2;
+    FLICK_ShowEdition();
+    EXPECT_EQ(severity(), "1.000");
+    EXPECT_FALSE(UiTest_Visible(p, EDITFLICK_LBL_PST_NOTE));  // it spoke of the other table
+    EXPECT_EQ(UiTest_Text(p, EDITFLICK_STR_EDITION), "IEC 61000-4-15 Ed. 2 (2010)");
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ const Row kRows[] = {
     {EDITFLICK, 17, N(EDITFLICK_LBL_UNIT_AMPLITUDE1), TextMsg},
     {EDITFLICK, 18, N(EDITFLICK_TEXTMSG), TextMsg},
     {EDITFLICK, 19, N(EDITFLICK_LBL_UNIT_AMPLITUDE2), TextMsg},
+    {EDITFLICK, 20, N(EDITFLICK_LBL_PST_NOTE), TextMsg},
+    {EDITFLICK, 21, N(EDITFLICK_STR_EDITION), String},
 
     {EDITHARM, 2, N(EDITHARM_GRAPH_HARMONIC), Graph},
     {EDITHARM, 3, N(EDITHARM_LST_HARMONIC), ListBox},
@@ -220,6 +222,7 @@ const Row kRows[] = {
     {OPTIONS, 18, N(OPTIONS_LBL_COLORS), TextMsg},
     {OPTIONS, 19, N(OPTIONS_LBL_POWER), TextMsg},
     {OPTIONS, 20, N(OPTIONS_LBL_PHASE), TextMsg},
+    {OPTIONS, 21, N(OPTIONS_RING_FLICKER), Ring},
 
     {PREFIX, 2, N(PREFIX_CMD_MA), Command},
     {PREFIX, 3, N(PREFIX_CMD_A), Command},
@@ -307,6 +310,16 @@ const Row kRows[] = {
     {PWR, 95, N(PWR_LED_UPPER_U3), TextMsg},
     {PWR, 96, N(PWR_LED_LOWER_U3), TextMsg},
     {PWR, 97, N(PWR_LBL_UNIT_U1), TextMsg},
+    {PWR, 98, N(PWR_LBL_UNBALANCE), TextMsg},
+    {PWR, 99, N(PWR_LBL_UNBALANCE_NEGATIVE), TextMsg},
+    {PWR, 100, N(PWR_LBL_UNBALANCE_ZERO), TextMsg},
+    {PWR, 101, N(PWR_LBL_UNBALANCE_U), TextMsg},
+    {PWR, 102, N(PWR_STR_UNBALANCE_U_NEGATIVE), TextMsg},
+    {PWR, 103, N(PWR_STR_UNBALANCE_U_ZERO), TextMsg},
+    {PWR, 104, N(PWR_LBL_UNBALANCE_I), TextMsg},
+    {PWR, 105, N(PWR_STR_UNBALANCE_I_NEGATIVE), TextMsg},
+    {PWR, 106, N(PWR_STR_UNBALANCE_I_ZERO), TextMsg},
+    {PWR, 107, N(PWR_LBL_UNBALANCE_REVERSED), TextMsg},
     // Frames and captions take the ids left over.
     {PWR, 46, N(PWR_FRAME_U1), TextMsg},
     {PWR, 47, N(PWR_LBL_U1), TextMsg},
@@ -366,14 +379,14 @@ TEST(UirPanels, EveryControlHasItsIdNameAndKind) {
     }
 }
 
-TEST(UirPanels, PwrUsesEveryIdFrom2To97) {
+TEST(UirPanels, PwrUsesEveryIdFrom2To107) {
     const PanelDef* pwr = FindPanel(PWR);
     ASSERT_NE(pwr, nullptr);
     std::set<int> ids;
     for (const CtrlDef& c : pwr->ctrls) ids.insert(c.id);
-    EXPECT_EQ(ids.size(), 96u);
+    EXPECT_EQ(ids.size(), 106u);
     EXPECT_EQ(*ids.begin(), 2);
-    EXPECT_EQ(*ids.rbegin(), 97);
+    EXPECT_EQ(*ids.rbegin(), 107);
 }
 
 TEST(UirPanels, IdsUniqueAndNamesPrefixedByPanel) {
@@ -438,7 +451,8 @@ TEST(UirPanels, CallbacksWhereTheProgramExpectsThem) {
         {EDITRAMP, EDITRAMP_STR_TIME5, "RampCB"},
         {EDITINTER, EDITINTER_CMD_OK, "InterharmonicCB"},
         {EDITFLICK, EDITFLICK_STR_DEPTH, "FlickerCB"},
-        {EDITFLICK, EDITFLICK_STR_FLICKER, nullptr},
+        {EDITFLICK, EDITFLICK_STR_FLICKER, "FlickerCB"},  // a typed Pst is a target
+        {EDITFLICK, EDITFLICK_STR_EDITION, nullptr},
         {PRESET, PRESET_CMD_SAVE, nullptr},
         {INTERFACE, INTERFACE_RING_TYPE, nullptr},
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "editors/flicker.h"
 #include "map/map.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uitest.h"
@@ -362,6 +363,9 @@ const std::vector<Group>& Groups() {
         {"power",
          {PWR_STR_P1, PWR_STR_P3, PWR_LBL_P2, PWR_LBL_UNIT_P3, PWR_STR_POWER, PWR_LBL_P, PWR_LBL_UNIT_P,
           PWR_FRAME_P}},
+        {"unbalance",
+         {PWR_LBL_UNBALANCE, PWR_LBL_UNBALANCE_NEGATIVE, PWR_LBL_UNBALANCE_ZERO, PWR_LBL_UNBALANCE_U,
+          PWR_STR_UNBALANCE_U_NEGATIVE, PWR_STR_UNBALANCE_I_ZERO}},
     };
     return groups;
 }
@@ -372,7 +376,7 @@ TEST_F(LanguageSwitch, EachSheetShowsOnlyItsGroups) {
         std::set<std::string> shown;
     } sheets[] = {
         {TAB_DC, {"channels", "power"}},
-        {TAB_AC, {"channels", "power", "graph", "phasors", "frequency", "phases"}},
+        {TAB_AC, {"channels", "power", "graph", "phasors", "frequency", "phases", "unbalance"}},
         {TAB_HARMONIC,
          {"channels", "upper", "lower", "graph", "phasors", "frequency", "frequency2", "phases"}},
         {TAB_INTERHARMONIC, {"channels", "upper", "graph", "phasors", "frequency", "frequency2", "phases"}},
@@ -391,6 +395,22 @@ TEST_F(LanguageSwitch, EachSheetShowsOnlyItsGroups) {
             }
         }
     }
+}
+
+// The flicker editor's note on a typed Pst is said again in the new language, and the unbalance
+// caption follows the language too.
+TEST_F(LanguageSwitch, TheFlickerNoteAndTheUnbalanceCaptionFollowTheLanguage) {
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
+    EditFlick(0);
+    ASSERT_EQ(UiTest_TypeAndCommit(editflickHandle, EDITFLICK_STR_FLICKER, "0"), 0);
+    ASSERT_EQ(UiTest_Text(editflickHandle, EDITFLICK_LBL_PST_NOTE), "No relative change gives this Pst");
+    Switch(LANGUAGE_CZECH);
+    EXPECT_EQ(UiTest_Text(editflickHandle, EDITFLICK_LBL_PST_NOTE),
+              "Tuto hodnotu Pst nedává žádná relativní změna");
+    EXPECT_TRUE(UiTest_TextFits(editflickHandle, EDITFLICK_LBL_PST_NOTE));
+    EXPECT_EQ(caption(editflickHandle, EDITFLICK_STR_EDITION), "Tabulka Pst");
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
+    EXPECT_EQ(caption(SheetHandle(TAB_AC), PWR_LBL_UNBALANCE), "Nesymetrie");
 }
 
 // The editor buttons of every sheet show their whole label in every language.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "editors/flicker_tables.h"
 #include "i18n/text.h"
 #include "platform/ui/easytab.h"
 #include "view/format.h"
@@ -41,6 +42,7 @@ protected:
         UiTest_PickColor(panel, OPTIONS_COLOR_GRID, 0x404040);
         UiTest_QueueSelect(OPTIONS, OPTIONS_RING_LANGUAGE, kLanguageCzechIndex);
         UiTest_QueueSelect(OPTIONS, OPTIONS_RING_PLOT, kPlotFatIndex);
+        UiTest_QueueSelect(OPTIONS, OPTIONS_RING_FLICKER, FLICK_EDITION_2);
         UiTest_QueueCommit(OPTIONS, OPTIONS_CHK_UNIT_VAR);
         UiTest_QueueCommit(OPTIONS, OPTIONS_CHK_UNIT_VA);
         UiTest_QueueCommit(OPTIONS, OPTIONS_CHK_UNIT_COS);
@@ -75,6 +77,9 @@ TEST_F(Options, OkAppliesEverythingAtOnceAndTheUnitsNeverReachTheInstrument) {
     EXPECT_EQ(config.gridColor, 0x404040);
     EXPECT_EQ(config.plotStyle, 5);
     EXPECT_EQ(config.language, LANGUAGE_CZECH);
+    EXPECT_EQ(config.flickerEdition, FLICK_EDITION_2);
+    // The flicker editor shows the edition in use even while it is not open.
+    EXPECT_EQ(UiTest_Text(editflickHandle, EDITFLICK_STR_EDITION), FLICK_EditionName(FLICK_EDITION_2));
     for (int selector : {MAP_USER, MAP_DEVICE}) {
         int power = 0, phase = 0;
         MAP_GetVariable(selector, VAR_POWER_UNIT, 0, &power);
@@ -112,6 +117,29 @@ TEST_F(Options, TheDialogShowsTheConfigurationAndTheUnitsOfTheInstrumentMirror) 
         EXPECT_EQ(value, box.ticked) << box.control;
     }
     DiscardPanel(panel);
+}
+
+// The ring offers every edition with a table; one stored by something newer shows as the default
+// table, which is the one the flicker editor then uses.
+TEST_F(Options, TheFlickerTableRingShowsTheEditionInUse) {
+    const struct {
+        int stored;
+        const char* shown;
+    } cases[] = {
+        {FLICK_EDITION_1_A1, "IEC 61000-4-15 Ed. 1 + A1 (2003)"},
+        {FLICK_EDITION_2, "IEC 61000-4-15 Ed. 2 (2010)"},
+        {7, "IEC 61000-4-15 Ed. 1 + A1 (2003)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        config.flickerEdition = c.stored;
+        const int panel = LoadOptionsPanel();
+        EXPECT_EQ(
+            items(panel, OPTIONS_RING_FLICKER),
+            (std::vector<std::string>{"IEC 61000-4-15 Ed. 1 + A1 (2003)", "IEC 61000-4-15 Ed. 2 (2010)"}));
+        EXPECT_EQ(UiTest_Text(panel, OPTIONS_RING_FLICKER), c.shown);
+        DiscardPanel(panel);
+    }
 }
 
 TEST_F(Options, SelectUnitTicksOneBoxOfItsKind) {

@@ -275,4 +275,67 @@ TEST_F(Refresh, OutputLampIgnoresPhaseOnesUnit) {
     enabledUnits[0] = enabledUnits[3] = 1;
 }
 
+// The unbalance read-out under the AC sheet's phasors: from `device`, like the powers, in the
+// screen's phase convention; a reversed set shows no ratio and the warning. No other sheet has it.
+TEST_F(Refresh, TheAcSheetShowsTheUnbalanceOfWhatTheInstrumentHolds) {
+    showTab(TAB_AC);
+    const double voltages[] = {100, 90, 100}, voltagePhases[] = {0, 122, -118};
+    const double currents[] = {5, 5, 5}, currentPhases[] = {-30, 90, -150};
+    for (int p = 0; p < 3; ++p) {
+        for (int ch : {p, p + 3}) setUser(VAR_AC_ON, ch, 1.0);
+        setUser(VAR_AC_AMPLITUDE, p, voltages[p]);
+        setUser(VAR_AC_PHASE, p, voltagePhases[p]);
+        setUser(VAR_AC_AMPLITUDE, p + 3, currents[p]);
+        setUser(VAR_AC_PHASE, p + 3, currentPhases[p]);
+    }
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "2.466 %");
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_ZERO), "4.523 %");
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_I_NEGATIVE), "0.000 %");
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_I_ZERO), "0.000 %");
+    EXPECT_FALSE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
+    EXPECT_EQ(text(PWR_LBL_UNBALANCE), "Unbalance");
+
+    // An edit not yet in `device` changes nothing on the sheet.
+    setUser(VAR_AC_AMPLITUDE, 1, 100.0);
+    MAP_Refresh(0);
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "2.466 %");
+
+    // I2 and I3 swapped: the currents turn the other way.
+    setUser(VAR_AC_PHASE, 4, -150.0);
+    setUser(VAR_AC_PHASE, 5, 90.0);
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "1.164 %");  // U2 at 100 V now
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_I_NEGATIVE), "—");
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_I_ZERO), "—");
+    EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence");
+    EXPECT_TRUE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
+
+    // One voltage alone: every sequence a third of it. Three nearly in step: past what is shown.
+    for (int ch : {1, 2}) setUser(VAR_AC_ON, ch, 0.0);
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "100.000 %");
+    EXPECT_TRUE(UiTest_TextFits(sheet(), PWR_STR_UNBALANCE_U_NEGATIVE));
+    for (int ch : {1, 2}) {
+        setUser(VAR_AC_ON, ch, 1.0);
+        setUser(VAR_AC_PHASE, ch, 0.001 * ch);
+    }
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_ZERO), "> 9999.999 %");
+    EXPECT_TRUE(UiTest_TextFits(sheet(), PWR_STR_UNBALANCE_U_ZERO));
+
+    // Every output switched off: nothing to take a ratio of, and nothing reversed.
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) setUser(VAR_AC_ON, ch, 0.0);
+    sendAndShow();
+    EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "—");
+    EXPECT_FALSE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
+
+    for (int tab = 0; tab < MAP_TABS; ++tab) {
+        showTab(tab);
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(UiTest_Visible(sheet(), PWR_STR_UNBALANCE_U_NEGATIVE), tab == TAB_AC);
+        EXPECT_EQ(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE), tab == TAB_AC);
+    }
+}
+
 }  // namespace
