@@ -16,12 +16,17 @@ function(orvanta_add_test name)
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ORVANTA_EMULATOR_SHARDS};GTEST_SHARD_INDEX=${index}")
     endforeach()
   else()
+    # Scratch files go to the build tree's own temporary folder, so that two build trees (two
+    # checkouts, or a developer's run beside CI's) never share a test's scratch folder or log.
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${ORVANTA_RUNTIME_DIR}
-      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${ORVANTA_TEST_TMPDIR}"
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+set(ORVANTA_TEST_TMPDIR ${CMAKE_BINARY_DIR}/tmp)
+file(MAKE_DIRECTORY ${ORVANTA_TEST_TMPDIR})
 
 # Wine's prefix, server and services come up before the first test and go after the last
 # (cmake/wine-run.sh).
