@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kUpdate = "UpdateCB";
 
-constexpr int kPanelW = 1180;
-constexpr int kPanelH = 600;
+constexpr int kPanelW = 1182;
+constexpr int kPanelH = 548;
 
 // Phase boxes and the two rows (voltage, current) inside each.
 constexpr int kBoxX = 8;
@@ -41,7 +41,7 @@ constexpr int kUnitW = 44, kUnitH = 20;
 constexpr int kPowerX = 528, kPowerW = 96, kPowerUnitX = 628;
 // Wide enough for the longest label ("MEZIHARMONICKÉ") inside the button's padding.
 constexpr int kUpperX = 672, kLowerX = 842, kEditW = 146, kEditH = 26;
-constexpr int kLampOffset = kEditW + 4, kLampSize = 14;
+constexpr int kLampOffset = kEditW + 4, kLampSize = 16;
 
 // Right-hand column: total power, frequencies, trigger.
 constexpr int kSideX = 1028, kSideW = 144, kSideH = 244;
@@ -82,7 +82,8 @@ constexpr CtrlDef PowerName(int id, const char* name, const char* text, int row)
 }
 // The state lamp right of an editor button.
 constexpr CtrlDef Lamp(int id, const char* name, int buttonX, int row) {
-    return {id, name, CtrlKind::TextMsg, "", buttonX + kLampOffset, row + 7, kLampSize, kLampSize};
+    return {id, name,   CtrlKind::TextMsg, "", buttonX + kLampOffset, row + 6, kLampSize, kLampSize, nullptr,
+            {}, CF_LAMP};
 }
 
 // clang-format off
@@ -147,8 +148,11 @@ constexpr CtrlDef kCtrls[] = {
     {C(PWR_STR_FREQ), CtrlKind::String, "Frequency", kSideFieldX, 112, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_STR_FREQ2), CtrlKind::String, "Modulation", kSideFieldX, 164, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_CMD_TRIGGER), CtrlKind::Command, "Trigger", kSideFieldX, 208, 120, kButtonH, kUpdate},
-    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2, kCanvasSize, kCanvasSize},
-    {C(PWR_GRAPH_ALL), CtrlKind::Graph, "", kGraphX, kGraphY, kPanelW - 8 - kGraphX, kPanelH - 8 - kGraphY},
+    // As the window grows, the phasors grow square and the waveforms take the rest.
+    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2, kCanvasSize, kCanvasSize,
+     nullptr, {}, CF_GROW_SQUARE},
+    {C(PWR_GRAPH_ALL), CtrlKind::Graph, "", kGraphX, kGraphY, kPanelW - 8 - kGraphX, kPanelH - 8 - kGraphY, nullptr, {},
+     CF_GROW_X | CF_GROW_Y | CF_BESIDE_SQUARE},
 
     // Unit labels, channel names, powers, lamps.
     Unit(C(PWR_LBL_UNIT_PHASEU1), "°", kPhaseUnitX, RowU(0)),
@@ -203,7 +207,7 @@ constexpr CtrlDef kCtrls[] = {
 }  // namespace
 
 PanelDef PwrPanel() {
-    return {PWR, "PWR", "", kPanelW, kPanelH, "ActivateCB", kCtrls};
+    return {PWR, "PWR", "", kPanelW, kPanelH, "ActivateCB", kCtrls, true};
 }
 
 }  // namespace uir_res
