@@ -179,11 +179,34 @@ enum TextId : int {
     TEXT_CHECK_CONFIRM = 219,            // what the check does, asked before it starts
     TEXT_CHECK_REPORT_WRITTEN = 220,     // the check report's files follow
     TEXT_CHECK_REPORT_UNWRITABLE = 221,  // a check report file cannot be written; its path follows
+    TEXT_TITLE_LIVE = 222,               // main window title while an output is on
+    TEXT_TITLE_MAYBE_LIVE = 223,         // main window title while the outputs may be live (line lost)
+    TEXT_LIVE_ON = 224,                  // status bar while an output is on
+    TEXT_LIVE_UNKNOWN = 225,             // status bar: the line was lost while an output may have been on
+    TEXT_LIVE_SWITCHING = 226,           // status bar while the outputs switch
+    TEXT_LIVE_OFF = 227,                 // status bar: outputs off
+    TEXT_OFF_BY_TAB = 228,               // status bar: a change of sheet switched the outputs off
+    TEXT_OFF_BY_RECALL = 229,            // status bar: a recalled preset switched the outputs off
+    TEXT_OFF_BY_DISCONNECT = 230,        // status bar: disconnecting switched the outputs off
+    TEXT_BAR_ONLINE = 231,               // status bar: a calibrator is connected
+    TEXT_BAR_GPIB_ADDRESS = 232,         // status bar: before the GPIB address
+    TEXT_BAR_ANSWERING = 233,            // status bar: the calibrator answered the last exchange
+    TEXT_BAR_SILENT = 234,               // status bar: the calibrator did not answer the last exchange
+    TEXT_BAR_LINE_LOST = 235,            // status bar: the line to the calibrator was lost
+    TEXT_TIP_QUIT = 236,                 // tooltip
+    TEXT_TIP_CONNECT = 237,              // tooltip
+    TEXT_TIP_PRESET = 238,               // tooltip
+    TEXT_TIP_OPTIONS = 239,              // tooltip
+    TEXT_TIP_HELP = 240,                 // tooltip
+    TEXT_TIP_ON = 241,                   // tooltip
+    TEXT_TIP_OFF = 242,                  // tooltip
+    TEXT_TIP_OUTPUT_LAMP = 243,          // tooltip
+    TEXT_TIP_CONNECT_LAMP = 244,         // tooltip
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_CHECK_REPORT_UNWRITABLE;
+inline constexpr int TEXT_OWN_LAST = TEXT_TIP_CONNECT_LAMP;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,
