@@ -77,6 +77,9 @@ void MAP_ReadDeviceAll();
 // ---- Update cycle ------------------------------------------------------------------------------
 // Sends every variable in which `user` differs from `device` and reads it back; offline, copies.
 void MAP_UpdateDevice();
+// The main panel's OFF: switches the outputs off and sends nothing else, so that an edit waiting in
+// an open editor is not sent while they are live (offline, as MAP_UpdateDevice).
+void MAP_SwitchOutputsOff();
 // Switches the output off and puts the instrument into the mode of tab sheet `tab` (0..5).
 void MAP_Activate(int tab);
 // Sends the single-valued dip, modulation and interharmonic settings again (to every fitted unit).

@@ -222,6 +222,24 @@ void SwitchOutputsOff() {
     MAP_UpdateDevice();
 }
 
+void MAP_SwitchOutputsOff() {
+    int off = 0;
+    MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
+    if (!online) {
+        MAP_UpdateDevice();  // nothing is sent offline
+        return;
+    }
+    InstrumentWaitCursor(1);
+    ForgetSilence();
+    // The switch alone: an edit waiting for its editor's OK stays in `user` and is not sent while
+    // the outputs are still live.
+    if (MAP_Compare(VAR_OUTPUT, 0) == 2) switchOutput();
+    if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
+    user.output = device.output;
+    InstrumentWaitCursor(0);
+    ReportSilence();
+}
+
 void MAP_UpdateDevice() {
     InstrumentWaitCursor(1);
     if (!online) {

@@ -167,6 +167,25 @@ TEST_F(LiveState, TheOffKeyWorksFromAnOpenEditor) {
     EXPECT_TRUE(UiTest_Visible(editharmHandle, EDITHARM_STR_HARMONIC)) << "the editor stays open";
 }
 
+// An edit typed into an open editor waits for its OK: OFF, by key or button, switches the outputs
+// off and sends nothing else, least of all the pending edit while the outputs are still live.
+TEST_F(LiveState, OffSendsNoPendingEditorEdit) {
+    place("Q417");
+    open(SYNC_RESET);
+    showTab(TAB_HARMONIC);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    UiTest_Click(sheet(), PWR_CMD_UPPER_U1);
+    UiTest_SelectIndex(editharmHandle, EDITHARM_LST_HARMONIC, 4);
+    UiTest_TypeAndCommit(editharmHandle, EDITHARM_STR_HARMONIC, "10");
+    instrument().clearLog();
+    UiTest_PressKey(editharmHandle, EDITHARM_STR_HARMONIC, MAIN_KEY_OFF);
+    EXPECT_EQ(traffic(), (Log{"OUTP:STAT OFF", "*OPC?", "OUTP:STAT?", "OUTP:STAT?"}));
+    EXPECT_EQ(UiTest_Text(editharmHandle, EDITHARM_STR_HARMONIC), "10.000") << "the edit stays in the editor";
+    instrument().clearLog();
+    UiTest_Click(editharmHandle, EDITHARM_CMD_CANCEL);
+    EXPECT_EQ(traffic(), Log{}) << "cancelled, it is never sent";
+}
+
 // Every button and lamp of the main panel has a tooltip in every language.
 TEST_F(LiveState, EveryButtonAndLampHasItsTooltip) {
     const PanelDef* mainDef = nullptr;
