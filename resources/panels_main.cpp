@@ -28,7 +28,7 @@ constexpr unsigned kBar = CF_STICK_BOTTOM;
 constexpr CtrlDef kCtrls[] = {
     {C(MAIN_BOX_STATUS), CtrlKind::Frame, "", 0, kBarTop, kPanelW, kStatusH, nullptr, {}, CF_GROW_X | kBar},
     {C(MAIN_FRAME_LIVE), CtrlKind::TextMsg, "", kCanvasX - kLiveRim, kCanvasY - kLiveRim, kCanvasW + 2 * kLiveRim,
-     kCanvasH + 2 * kLiveRim, nullptr, {}, CF_HIDDEN | CF_GROW_X | CF_GROW_Y, 0xD01010},
+     kCanvasH + 2 * kLiveRim, nullptr, {}, CF_HIDDEN | CF_GROW_X | CF_GROW_Y},  // the program colours it
     {C(MAIN_CMD_QUIT), CtrlKind::Command, "Quit", kPanelW - 8 - kBtnW, kBarY, kBtnW, kButtonH, "QuitCB", {}, CF_STICK_RIGHT},
     {C(MAIN_CMD_OPEN), CtrlKind::Command, "Connect", 8, kBarY, kBtnW, kButtonH, "OpenCB"},
     {C(MAIN_CMD_PRESET), CtrlKind::Command, "Preset", 156, kBarY, kBtnW, kButtonH, "PresetCB"},

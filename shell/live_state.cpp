@@ -12,8 +12,10 @@
 namespace {
 
 constexpr int kNoText = 0;
-constexpr int kBarText = 0x1D232B;
+constexpr int kBarText = 0x1D232B;  // the status bar's text where nothing calls for a colour
 constexpr int kBarBack = VAL_TRANSPARENT;
+constexpr int kUnknownFrame = 0xE08A00, kUnknownBack = 0xFFB000;      // amber, as unconfirmed lamps
+constexpr int kSwitchingFrame = 0xE0B000, kSwitchingBack = 0xFFD24A;  // yellow: under way
 
 // One row per LiveState: what the frame, the first status field and the title show.
 struct LiveLook {
@@ -25,9 +27,9 @@ struct LiveLook {
 };
 constexpr LiveLook kLooks[LIVE_STATES] = {
     {false, 0, TEXT_LIVE_OFF, kBarText, kBarBack, kNoText},
-    {true, 0xD01010, TEXT_LIVE_ON, VAL_WHITE, 0xD01010, TEXT_TITLE_LIVE},
-    {true, 0xE08A00, TEXT_LIVE_UNKNOWN, VAL_BLACK, 0xFFB000, TEXT_TITLE_MAYBE_LIVE},
-    {true, 0xE0B000, TEXT_LIVE_SWITCHING, VAL_BLACK, 0xFFD24A, kNoText},
+    {true, LIVE_COLOR_ON, TEXT_LIVE_ON, VAL_WHITE, LIVE_COLOR_ON, TEXT_TITLE_LIVE},
+    {true, kUnknownFrame, TEXT_LIVE_UNKNOWN, VAL_BLACK, kUnknownBack, TEXT_TITLE_MAYBE_LIVE},
+    {true, kSwitchingFrame, TEXT_LIVE_SWITCHING, VAL_BLACK, kSwitchingBack, kNoText},
 };
 
 bool switching = false;

@@ -11,6 +11,9 @@ enum LiveState : int {
 };
 inline constexpr int LIVE_STATES = 4;
 
+// The frame round the sheets, and the first status field's background, while live (0xRRGGBB).
+inline constexpr int LIVE_COLOR_ON = 0xD01010;
+
 int CurrentLiveState();
 // Rewrites the frame, the title and the status bar. Installed as view/'s main-panel watch, so it
 // follows every refresh and every change of language.

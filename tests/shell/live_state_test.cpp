@@ -49,7 +49,8 @@ TEST_F(LiveState, TitleFrameAndBannerFollowTheOutputs) {
     EXPECT_EQ(title(), "LIVE \u2014 Orvanta");
     EXPECT_TRUE(frame());
     EXPECT_EQ(banner(), "LIVE: outputs on");
-    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LBL_LIVE), 0xD01010);
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LBL_LIVE), LIVE_COLOR_ON);
+    EXPECT_EQ(UiTest_TextColor(mainHandle, MAIN_LBL_LIVE), VAL_WHITE);
     for (int language : {LANGUAGE_CZECH, LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
         config.language = language;
         SetLanguage();
