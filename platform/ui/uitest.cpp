@@ -241,6 +241,10 @@ void UiTest_QueueCommit(int resourceId, int control) {
     Script().push_back({ScriptStep::Commit, resourceId, control, {}, 0});
 }
 
+void UiTest_QueueKey(int resourceId, int control, int key) {
+    Script().push_back({ScriptStep::Key, resourceId, control, {}, key});
+}
+
 int UiTest_QueuedSteps() {
     return static_cast<int>(Script().size());
 }

@@ -33,6 +33,7 @@ int UiTest_Close(int panel);  // the window's close button
 void UiTest_QueueText(int resourceId, int control, const std::string& text);  // typed, no commit
 void UiTest_QueueSelect(int resourceId, int control, int index);              // ring/list choice, then commit
 void UiTest_QueueCommit(int resourceId, int control);
+void UiTest_QueueKey(int resourceId, int control, int key);  // a real key press (UiTest_PressKey)
 int UiTest_QueuedSteps();
 
 // What a control shows.
