@@ -187,11 +187,34 @@ enum TextId : int {
     TEXT_OPTIONS_FLICKER_TABLE = 227,       // options: the ring of the flicker table's edition
     TEXT_UNBALANCE = 228,                   // AC sheet: the caption of the unbalance read-out
     TEXT_UNBALANCE_REVERSED = 229,          // AC sheet: the voltages or currents turn the other way
+    TEXT_TITLE_LIVE = 230,               // main window title while an output is on
+    TEXT_TITLE_MAYBE_LIVE = 231,         // main window title while the outputs may be live (line lost)
+    TEXT_LIVE_ON = 232,                  // status bar while an output is on
+    TEXT_LIVE_UNKNOWN = 233,             // status bar: the line was lost while an output may have been on
+    TEXT_LIVE_SWITCHING = 234,           // status bar while the outputs switch
+    TEXT_LIVE_OFF = 235,                 // status bar: outputs off
+    TEXT_OFF_BY_TAB = 236,               // status bar: a change of sheet switched the outputs off
+    TEXT_OFF_BY_RECALL = 237,            // status bar: a recalled preset switched the outputs off
+    TEXT_OFF_BY_DISCONNECT = 238,        // status bar: disconnecting switched the outputs off
+    TEXT_BAR_ONLINE = 239,               // status bar: a calibrator is connected
+    TEXT_BAR_GPIB_ADDRESS = 240,         // status bar: before the GPIB address
+    TEXT_BAR_ANSWERING = 241,            // status bar: the calibrator answered the last exchange
+    TEXT_BAR_SILENT = 242,               // status bar: the calibrator did not answer the last exchange
+    TEXT_BAR_LINE_LOST = 243,            // status bar: the line to the calibrator was lost
+    TEXT_TIP_QUIT = 244,                 // tooltip
+    TEXT_TIP_CONNECT = 245,              // tooltip
+    TEXT_TIP_PRESET = 246,               // tooltip
+    TEXT_TIP_OPTIONS = 247,              // tooltip
+    TEXT_TIP_HELP = 248,                 // tooltip
+    TEXT_TIP_ON = 249,                   // tooltip
+    TEXT_TIP_OFF = 250,                  // tooltip
+    TEXT_TIP_OUTPUT_LAMP = 251,          // tooltip
+    TEXT_TIP_CONNECT_LAMP = 252,         // tooltip
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_UNBALANCE_REVERSED;
+inline constexpr int TEXT_OWN_LAST = TEXT_TIP_CONNECT_LAMP;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

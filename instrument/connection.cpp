@@ -2,6 +2,7 @@
 // agreement; close; reset.
 #include <charconv>
 #include <cstring>
+#include <string>
 
 #include "i18n/message.h"
 #include "instrument/commands.h"
@@ -9,6 +10,10 @@
 #include "instrument/instrument_internal.h"
 #include "instrument/models.h"
 #include "platform/ddriver/ddriver.h"
+
+namespace {
+std::string openedConnection;  // the connection string of the last line opened
+}  // namespace
 
 namespace {
 
@@ -234,6 +239,7 @@ int OpenInterface(int type, const char* connection, int sync) {
     if (status == 0) {
         InstrumentDelay(1.0);
         interfaceType = type;
+        openedConnection = connection != nullptr ? connection : "";
         DD_driver_file(INSTRUMENT_IDENTIFY_FILE);
         told = ReportDriverProblems() != 0;
         if (type == INTERFACE_RS232) DD_set(instrumentHandle, CMD_IDENTIFY, "");
@@ -265,6 +271,7 @@ int OpenInterface(int type, const char* connection, int sync) {
         if (hooks.setColors) hooks.setColors();
         online = 1;
         ForgetLostLine();
+        NoteLineOpened();
         // The activation below switches the outputs off and reads them back.
         SetOutputsUnknown(false);
         if (hooks.connectLed) hooks.connectLed(CONNECT_LAMP_ON);
@@ -330,4 +337,8 @@ void MAP_ResetDevice() {
     // A model without DC outputs holds no DC settings for a reset to change: the mirror keeps the
     // operator's, or they would differ for ever with nothing to send them to.
     if (!MAP_ModelRow(model).dcSheet) device.dc = user.dc;
+}
+
+const std::string& InstrumentConnection() {
+    return openedConnection;
 }

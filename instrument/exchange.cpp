@@ -8,6 +8,7 @@ namespace {
 bool silent = false;
 bool lineLost = false;  // the driver reported the line lost while online, not yet acted upon
 bool outputsUnknown = false;
+bool lostSinceOpen = false;  // the line of the last connection was lost
 int silentExchanges = 0;
 }  // namespace
 
@@ -21,6 +22,7 @@ void NoteStatus(int status) {
         // What was on, or was being switched on, may stay live: nothing can switch it off now.
         if (OutputsMayBeOn()) outputsUnknown = true;
         lineLost = true;
+        lostSinceOpen = true;
     }
 }
 
@@ -69,4 +71,13 @@ void SetOutputsUnknown(bool unknown) {
 
 int OutputsUnknown() {
     return outputsUnknown ? 1 : 0;
+}
+
+void NoteLineOpened() {
+    lostSinceOpen = false;
+}
+
+int InstrumentLineState() {
+    if (online) return silent ? INSTRUMENT_LINE_SILENT : INSTRUMENT_LINE_ANSWERING;
+    return lostSinceOpen ? INSTRUMENT_LINE_LOST : INSTRUMENT_LINE_NONE;
 }

@@ -42,6 +42,8 @@ struct InstrumentHooks {
     // Makes the tab sheet active as a tab change would (the shell's activation runs MAP_Activate).
     // Fallback when null: activeTab = tab and MAP_Activate(tab).
     void (*selectTab)(int tab) = nullptr;
+    // An output switch has begun (1): the confirming query may take up to 30 s; or it ended (0).
+    void (*outputSwitching)(int busy) = nullptr;
 };
 
 // Installs the hooks and returns the ones installed before.
@@ -75,6 +77,9 @@ void MAP_ReadDeviceAll();
 // ---- Update cycle ------------------------------------------------------------------------------
 // Sends every variable in which `user` differs from `device` and reads it back; offline, copies.
 void MAP_UpdateDevice();
+// The main panel's OFF: switches the outputs off and sends nothing else, so that an edit waiting in
+// an open editor is not sent while they are live (offline, as MAP_UpdateDevice).
+void MAP_SwitchOutputsOff();
 // Switches the output off and puts the instrument into the mode of tab sheet `tab` (0..5).
 void MAP_Activate(int tab);
 // Sends the single-valued dip, modulation and interharmonic settings again (to every fitted unit).
@@ -106,3 +111,14 @@ void MAP_UpdateAfterReset();
 // them off (its line was lost, or it fell silent at the switch-off on disconnecting); the next
 // connection switches them off and clears it. The screen must not show them as off meanwhile.
 int OutputsUnknown();
+
+// What the line to the calibrator did last, for the status bar.
+enum InstrumentLine : int {
+    INSTRUMENT_LINE_NONE = 0,       // offline, and no line was lost since the last connection
+    INSTRUMENT_LINE_ANSWERING = 1,  // online, the last exchange was answered
+    INSTRUMENT_LINE_SILENT = 2,     // online, the last exchange went unanswered
+    INSTRUMENT_LINE_LOST = 3,       // offline because the line was lost
+};
+int InstrumentLineState();
+// The connection string of the last line opened ("7", "3,9600"), with interfaceType its interface.
+const std::string& InstrumentConnection();

@@ -69,6 +69,8 @@ void ForgetSilence();
 int SilentExchanges();
 // The driver reported the line lost while online; it fails every exchange until the next open.
 bool LineLost();
+// A connection was made: a line lost before it is no longer news.
+void NoteLineOpened();
 void ForgetLostLine();
 // After an operation that met the silence: a lost line takes the program offline (LeaveLostLine)
 // with TEXT_LINE_LOST, a time-out is told with TEXT_CALIBRATOR_NOT_FOUND. Nothing when all answered.

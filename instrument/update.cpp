@@ -11,7 +11,7 @@
 namespace {
 
 // The output switch takes its time: the confirming query gets a long time-out, then a pause.
-void switchOutput() {
+void switchOutputAndWait() {
     MAP_WriteDevice(VAR_OUTPUT, 0);
     if (InstrumentSilent()) return;
     DD_timeout(kOutputSwitchTimeout);
@@ -21,6 +21,14 @@ void switchOutput() {
     if (InstrumentSilent()) return;
     InstrumentDelay(1.0);
     MAP_ReadDevice(VAR_OUTPUT, 0);
+}
+
+// The screen says that the switch is under way before the long wait begins.
+void switchOutput() {
+    const InstrumentHooks& hooks = Hooks();
+    if (hooks.outputSwitching) hooks.outputSwitching(1);
+    switchOutputAndWait();
+    if (hooks.outputSwitching) hooks.outputSwitching(0);
 }
 
 // Some models produce a harmonic only once its fluctuation switch is on. True when it was sent.
@@ -212,6 +220,24 @@ void SwitchOutputsOff() {
     int off = 0;
     MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
     MAP_UpdateDevice();
+}
+
+void MAP_SwitchOutputsOff() {
+    int off = 0;
+    MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
+    if (!online) {
+        MAP_UpdateDevice();  // nothing is sent offline
+        return;
+    }
+    InstrumentWaitCursor(1);
+    ForgetSilence();
+    // The switch alone: an edit waiting for its editor's OK stays in `user` and is not sent while
+    // the outputs are still live.
+    if (MAP_Compare(VAR_OUTPUT, 0) == 2) switchOutput();
+    if (!InstrumentSilent()) MAP_ReadDevice(VAR_OUTPUT, 0);
+    user.output = device.output;
+    InstrumentWaitCursor(0);
+    ReportSilence();
 }
 
 void MAP_UpdateDevice() {

@@ -187,6 +187,13 @@ constexpr int MAIN_LED_OUTPUT = 10;
 constexpr int MAIN_LED_CONNECT = 11;
 constexpr int MAIN_LBL_OUTPUT = 12;
 constexpr int MAIN_LBL_STATUS = 13;
+constexpr int MAIN_FRAME_LIVE = 14;         // coloured frame round the sheets while an output may be live
+constexpr int MAIN_LBL_LIVE = 15;           // status bar: live, switching, or what switched the outputs off
+constexpr int MAIN_LBL_BAR_LINK = 16;       // status bar: online or offline
+constexpr int MAIN_LBL_BAR_MODEL = 17;      // status bar: the identified model and firmware
+constexpr int MAIN_LBL_BAR_INTERFACE = 18;  // status bar: interface and address
+constexpr int MAIN_LBL_BAR_LINE = 19;       // status bar: whether the calibrator answers
+constexpr int MAIN_BOX_STATUS = 20;         // status bar: the strip under its fields
 
 // MESSAGE: message with OK
 constexpr int MESSAGE_CMD_OK = 2;

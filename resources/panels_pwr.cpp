@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kUpdate = "UpdateCB";
 
-constexpr int kPanelW = 1180;
-constexpr int kPanelH = 600;
+constexpr int kPanelW = 1182;
+constexpr int kPanelH = 548;
 
 // Phase boxes and the two rows (voltage, current) inside each.
 constexpr int kBoxX = 8;
@@ -41,7 +41,7 @@ constexpr int kUnitW = 44, kUnitH = 20;
 constexpr int kPowerX = 528, kPowerW = 96, kPowerUnitX = 628;
 // Wide enough for the longest label ("MEZIHARMONICKÉ") inside the button's padding.
 constexpr int kUpperX = 672, kLowerX = 842, kEditW = 146, kEditH = 26;
-constexpr int kLampOffset = kEditW + 4, kLampSize = 14;
+constexpr int kLampOffset = kEditW + 4, kLampSize = 16;
 
 // Right-hand column: total power, frequencies, trigger.
 constexpr int kSideX = 1028, kSideW = 144, kSideH = 244;
@@ -50,10 +50,12 @@ constexpr int kSideFieldX = 1040, kSideFieldW = 80, kSideUnitX = 1124, kSideUnit
 // Drawings.
 constexpr int kCanvasSize = 210;  // the phasor disc is drawn inside (5,5)-(205,205)
 constexpr int kGraphX = 240, kGraphY = 264;
-constexpr int kCanvasY = kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2;
-
-// The unbalance read-out: three rows under the phasors, the warning above them.
-constexpr int kUnbalanceY = kCanvasY + kCanvasSize + 5, kUnbalanceRowH = 18;
+// The unbalance read-out: three rows under the phasors, the warning above them; all four move
+// with the phasors as the window grows.
+constexpr int kUnbalanceRowH = 15;
+constexpr int kCanvasY = kGraphY + kUnbalanceRowH + 3;
+constexpr int kUnbalanceY = kCanvasY + kCanvasSize + 2;
+static_assert(kUnbalanceY + 3 * kUnbalanceRowH <= kPanelH - 8, "the read-out fits under the phasors");
 // The caption shares the first row with the column heads, which sit at the right of their columns;
 // the rows below have one-letter captions, so the values take the width.
 constexpr int kUnbalanceCaptionX = 16, kUnbalanceCaptionW = 88, kUnbalanceRowCaptionW = 18;
@@ -66,7 +68,7 @@ constexpr int UnbalanceRow(int row) {
 }
 constexpr CtrlDef UnbalanceText(int id, const char* name, const char* text, int x, int w, int row,
                                 unsigned flags) {
-    return {id, name, CtrlKind::TextMsg, text, x, UnbalanceRow(row), w, kUnbalanceRowH, nullptr, {}, flags};
+    return {id, name, CtrlKind::TextMsg, text, x, UnbalanceRow(row), w, kUnbalanceRowH, nullptr, {}, flags | CF_BELOW_SQUARE};
 }
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.
@@ -100,7 +102,8 @@ constexpr CtrlDef PowerName(int id, const char* name, const char* text, int row)
 }
 // The state lamp right of an editor button.
 constexpr CtrlDef Lamp(int id, const char* name, int buttonX, int row) {
-    return {id, name, CtrlKind::TextMsg, "", buttonX + kLampOffset, row + 7, kLampSize, kLampSize};
+    return {id, name,   CtrlKind::TextMsg, "", buttonX + kLampOffset, row + 6, kLampSize, kLampSize, nullptr,
+            {}, CF_LAMP};
 }
 
 // clang-format off
@@ -165,8 +168,10 @@ constexpr CtrlDef kCtrls[] = {
     {C(PWR_STR_FREQ), CtrlKind::String, "Frequency", kSideFieldX, 112, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_STR_FREQ2), CtrlKind::String, "Modulation", kSideFieldX, 164, kSideFieldW, kFieldH, kUpdate, {}, CF_RIGHT},
     {C(PWR_CMD_TRIGGER), CtrlKind::Command, "Trigger", kSideFieldX, 208, 120, kButtonH, kUpdate},
-    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kCanvasY, kCanvasSize, kCanvasSize},
-    {C(PWR_GRAPH_ALL), CtrlKind::Graph, "", kGraphX, kGraphY, kPanelW - 8 - kGraphX, kPanelH - 8 - kGraphY},
+    // As the window grows, the phasors grow square and the waveforms take the rest.
+    {C(PWR_CANVAS), CtrlKind::Canvas, "", 16, kCanvasY, kCanvasSize, kCanvasSize, nullptr, {}, CF_GROW_SQUARE},
+    {C(PWR_GRAPH_ALL), CtrlKind::Graph, "", kGraphX, kGraphY, kPanelW - 8 - kGraphX, kPanelH - 8 - kGraphY, nullptr, {},
+     CF_GROW_X | CF_GROW_Y | CF_BESIDE_SQUARE},
 
     // Unit labels, channel names, powers, lamps.
     Unit(C(PWR_LBL_UNIT_PHASEU1), "°", kPhaseUnitX, RowU(0)),
@@ -224,7 +229,7 @@ constexpr CtrlDef kCtrls[] = {
     UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
     UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
     // Shown only while a set is reversed (an empty text message would draw as a lamp).
-    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "Reverse phase sequence", 16, kGraphY + 8, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER | CF_HIDDEN},
+    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "Reverse phase sequence", 16, kGraphY, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER | CF_HIDDEN | CF_WITH_SQUARE},
 };
 // clang-format on
 
@@ -233,7 +238,7 @@ constexpr CtrlDef kCtrls[] = {
 }  // namespace
 
 PanelDef PwrPanel() {
-    return {PWR, "PWR", "", kPanelW, kPanelH, "ActivateCB", kCtrls};
+    return {PWR, "PWR", "", kPanelW, kPanelH, "ActivateCB", kCtrls, true};
 }
 
 }  // namespace uir_res

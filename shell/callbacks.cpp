@@ -12,6 +12,7 @@
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
 #include "shell/connect.h"
+#include "shell/live_state.h"
 #include "shell/options.h"
 #include "shell/presets.h"
 #include "shell/shell.h"
@@ -55,7 +56,9 @@ int ActivateCB(int panel, int event, void*, int, int) {
     if (tab == TAB_HARMONIC) SWAP_Copy(SWAP_HARMONIC_TO_USER);
     if (tab == TAB_FLICKER) SWAP_Copy(SWAP_FLICKER_TO_USER);
     activeTab = tab;
+    const OutputsOffWatch watch;
     MAP_Activate(tab);
+    watch.after(TEXT_OFF_BY_TAB);
     return 0;
 }
 

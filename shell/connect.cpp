@@ -12,6 +12,7 @@
 #include "platform/ui/userint.h"
 #include "resources/orvanta_uir.h"
 #include "shell/language.h"
+#include "shell/live_state.h"
 #include "shell/message_dialogs.h"
 #include "shell/shell.h"
 #include "view/lamp.h"
@@ -179,7 +180,9 @@ void ShowConnection(int lampState) {
 int OpenCB(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     if (online) {
+        const OutputsOffWatch watch;
         CloseInterface();
+        watch.after(TEXT_OFF_BY_DISCONNECT);
         return 0;
     }
     const int panel = LoadInterfacePanel();

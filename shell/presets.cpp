@@ -13,6 +13,8 @@
 #include "platform/ui/userint.h"
 #include "resources/orvanta_uir.h"
 #include "shell/language.h"
+#include "shell/live_state.h"
+#include "shell/main_keys.h"
 #include "shell/message_dialogs.h"
 #include "shell/shell.h"
 
@@ -155,7 +157,9 @@ bool recallPreset(int panel) {
         return false;
     }
     SetWaitCursor(1);
+    const OutputsOffWatch watch;
     MAP_LoadFile(presetPath(index, nick).c_str(), 0);
+    watch.after(TEXT_OFF_BY_RECALL);
     SetWaitCursor(0);
     return true;
 }
@@ -235,6 +239,8 @@ int LoadPresetPanel() {
     const int panel = LoadPanel(mainHandle, "Orvanta.uir", PRESET);
     if (panel < 0) return panel;
     SetPanelLanguage(DIALOG_PRESET, panel);
+    SetCtrlAttribute(panel, PRESET_CMD_SAVE, ATTR_SHORTCUT_KEY, PRESET_KEY_SAVE);
+    SetCtrlAttribute(panel, PRESET_CMD_RECALL, ATTR_SHORTCUT_KEY, PRESET_KEY_RECALL);
     fillList(panel);
     return panel;
 }

@@ -1,7 +1,8 @@
 // orvanta-screenshots DIR: a PNG of every panel in every language, taken offscreen, for looking at
 // the program without a display and for the manual. Runs the real start-up in a scratch folder; the
 // tab sheets are taken connected to simulated calibrators (main_*: a 6100, q417_main_*: a Q417
-// without its phase 2 units), and main_line_lost a Q417 whose line was lost.
+// without its phase 2 units), main_line_lost a Q417 whose line was lost, and the main panel
+// offline, online with the outputs off, switching and live (main_offline ... main_live).
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -305,6 +306,60 @@ int saveUnbalance(const fs::path& out) {
     return failures;
 }
 
+// The main panel in its four states, in every language: offline (main_offline), a 6100 connected
+// with its outputs off (main_online_off), the outputs switching (main_switching, taken during the
+// pause after the switch's confirmation, as the operator sees it while waiting) and on (main_live),
+// then in a larger window (main_large).
+constexpr int kLargeWidth = 1600, kLargeHeight = 900;  // a full-HD screen's window, roughly
+
+int saveMainStates(const fs::path& out) {
+    config.language = LANGUAGE_ENGLISH;
+    SetLanguage();
+    UiTest_ClickTab(mainHandle, tabCtrl, TAB_AC);
+    int failures = saveMainInEveryLanguage(out, "main_offline");
+    if (!connectTo("F6100", -1)) {
+        std::fprintf(stderr, "could not connect to the simulated 6100\n");
+        return failures + 1;
+    }
+    config.language = LANGUAGE_ENGLISH;
+    SetLanguage();
+    const int sheet = SheetHandle(TAB_AC);
+    for (const PwrChannelCtrls& row : PWR_CHANNEL_CTRLS) {
+        int on = 0;
+        GetCtrlVal(sheet, row.check, &on);
+        if (on == 0) UiTest_Click(sheet, row.check);
+    }
+    for (const Typed& t : kMains) UiTest_TypeAndCommit(sheet, t.control, t.text);
+    UiTest_TypeAndCommit(sheet, PWR_STR_FREQ, "50");
+    failures += saveMainInEveryLanguage(out, "main_online_off");
+    static const fs::path* switchingOut = nullptr;
+    static int switchingFailures = 0;
+    switchingOut = &out;
+    switchingFailures = 0;
+    const DelayHook before = SetDelayHook([](double) {
+        if (switchingOut == nullptr) return;
+        const fs::path* where = switchingOut;
+        switchingOut = nullptr;  // once: the pictures' own refreshes pass no more waits
+        switchingFailures += saveMainInEveryLanguage(*where, "main_switching");
+    });
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_ON);
+    SetDelayHook(before);
+    failures += switchingFailures;
+    failures += saveMainInEveryLanguage(out, "main_live");
+    // The window enlarged (main_large): the drawings take the room.
+    int width = 0, height = 0;
+    GetPanelAttribute(mainHandle, ATTR_WIDTH, &width);
+    GetPanelAttribute(mainHandle, ATTR_HEIGHT, &height);
+    SetPanelAttribute(mainHandle, ATTR_WIDTH, kLargeWidth);
+    SetPanelAttribute(mainHandle, ATTR_HEIGHT, kLargeHeight);
+    failures += saveMainInEveryLanguage(out, "main_large");
+    SetPanelAttribute(mainHandle, ATTR_WIDTH, width);
+    SetPanelAttribute(mainHandle, ATTR_HEIGHT, height);
+    UiTest_Click(mainHandle, MAIN_CMD_OUTPUT_OFF);
+    UiTest_Click(mainHandle, MAIN_CMD_OPEN);  // disconnects
+    return failures;
+}
+
 // A 6100 (with the DC sheet of a 6003, as a 6100 has no DC power), then a Q417 without its phase 2
 // units.
 int saveLive(const fs::path& out) {
@@ -319,7 +374,7 @@ int saveLive(const fs::path& out) {
     } sessions[] = {{"F6100", -1, "main_", kEverySheet & ~kDcSheet},
                     {"F6003", -1, "main_", kDcSheet},
                     {"Q417", 1, "q417_main_", kEverySheet}};
-    int failures = 0;
+    int failures = saveMainStates(out);
     for (const auto& session : sessions) {
         if (!connectTo(session.simModel, session.absentPhase)) {
             std::fprintf(stderr, "could not connect to the simulated %s\n", session.simModel);

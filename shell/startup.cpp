@@ -26,6 +26,8 @@
 #include "shell/command_line.h"
 #include "shell/connect.h"
 #include "shell/language.h"
+#include "shell/live_state.h"
+#include "shell/main_keys.h"
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
@@ -120,7 +122,12 @@ void installHooks() {
     instrument.setupHarmonicCount = SetupHarmonicCount;
     instrument.refreshModLabel = RefreshModLabel;
     instrument.selectTab = selectTab;
+    instrument.outputSwitching = ShowOutputSwitching;
     SetInstrumentHooks(instrument);
+    SetMainPanelWatch([] {
+        ShowLiveState();
+        SetMainTooltips();
+    });
 }
 
 // A sheet built after start-up: what start-up gave the sheet on show, in the present language,
@@ -164,6 +171,7 @@ int StartUp(int /*argc*/, char* argv[]) {
     editharmHandle = LoadPanel(mainHandle, kUir, EDITHARM);
     editflickHandle = LoadPanel(mainHandle, kUir, EDITFLICK);
 
+    SetMainKeys();
     tabCtrl = EasyTab_ConvertFromCanvas(mainHandle, MAIN_CANVAS);
     // The sheet on show is built now, the others when first needed (prepareSheet).
     powerdcHandle = LoadPanel(mainHandle, kUir, PWR);
@@ -178,6 +186,7 @@ int StartUp(int /*argc*/, char* argv[]) {
     SetLanguage();
     activeTab = TAB_DC;
     setStartColors();
+    ShowConnection(CONNECT_LAMP_OFF);  // a lamp that is off, not an empty ring
 
     MAP_LoadFile(kStateFile, 1);
     InitHarmonic();

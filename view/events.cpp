@@ -143,9 +143,13 @@ void MAP_Event(int panel, int control) {
     if (style == CTRL_CHECK_BOX) GetCtrlVal(panel, control, &checked);
 
     const int tab = GetTab(panel);
+    if (panel == mainHandle && control == MAIN_CMD_OUTPUT_OFF) {
+        MAP_SwitchOutputsOff();
+        MAP_Refresh(0);
+        return;
+    }
     if (panel == mainHandle) {
         if (control == MAIN_CMD_OUTPUT_ON) setUser(VAR_OUTPUT, 0, 1);
-        if (control == MAIN_CMD_OUTPUT_OFF) setUser(VAR_OUTPUT, 0, 0);
     } else if (tab == TAB_DIP_SWELL && control == PWR_CMD_TRIGGER) {
         // The trigger starts what the instrument already holds: nothing to send or show again.
         TriggerDip();

@@ -23,6 +23,7 @@
 namespace {
 
 RefreshWatch refreshWatch = nullptr;
+MainPanelWatch mainPanelWatch = nullptr;
 
 constexpr int kNoField = 0;  // no FormatKind: the sheet has no such field
 
@@ -188,9 +189,23 @@ void refreshSheet(int tab) {
     }
 }
 
+void showConnectionLabel();
+
 }  // namespace
 
 void ShowConnectionState() {
+    showConnectionLabel();
+    if (mainPanelWatch) mainPanelWatch();
+}
+
+MainPanelWatch SetMainPanelWatch(MainPanelWatch watch) {
+    const MainPanelWatch before = mainPanelWatch;
+    mainPanelWatch = watch;
+    return before;
+}
+
+namespace {
+void showConnectionLabel() {
     constexpr int kOfflineColor = 0x5A6270;
     constexpr int kUnknownColor = 0xA65200;  // the dark of the unconfirmed lamps' amber
     if (online) {
@@ -211,6 +226,7 @@ void ShowConnectionState() {
     SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_TEXT_COLOR, unknown ? kUnknownColor : kOfflineColor);
     SetCtrlAttribute(mainHandle, MAIN_LBL_STATUS, ATTR_VISIBLE, 1);
 }
+}  // namespace
 
 void MAP_RefreshControl(int variable, int channel, RefreshKind kind, int panel, int control,
                         int unitControl) {

@@ -117,6 +117,10 @@ void MAP_Refresh(int all);
 // connected, "Outputs unknown" while the last one may have live outputs (OutputsUnknown); while
 // connected, the identified model and its firmware. MAP_Refresh and the language switch call it.
 void ShowConnectionState();
+// Called at the end of every ShowConnectionState, for what else the main panel says of the
+// connection and the outputs (the shell's status bar and live indication). Returns the one before.
+using MainPanelWatch = void (*)();
+MainPanelWatch SetMainPanelWatch(MainPanelWatch watch);
 
 // Rewrites one control from `device`: `variable` is a variable id (MAP_NO_VARIABLE for the kinds
 // that compute their value), `unitControl` the label that shows the unit, or -1. A hidden control

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/ui/ui_internal.h"
 #include "platform/ui/uitest.h"
@@ -14,6 +15,7 @@ public:
     std::vector<UiTestCanvasOp> ops;
     int penColor = VAL_BLACK, fillColor = VAL_BLACK, penWidth = 1;
     int background = VAL_WHITE;
+    QSize design;  // the size the program draws for; a larger canvas shows the drawing scaled up
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -21,6 +23,12 @@ protected:
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         if (background != VAL_TRANSPARENT) p.fillRect(rect(), ToQColor(background));
+        if (design.isValid() && (width() > design.width() || height() > design.height())) {
+            const double scale = std::min(static_cast<double>(width()) / design.width(),
+                                          static_cast<double>(height()) / design.height());
+            p.translate((width() - design.width() * scale) / 2, (height() - design.height() * scale) / 2);
+            p.scale(scale, scale);
+        }
         for (const auto& op : ops) Draw(p, op);
     }
 
@@ -168,6 +176,10 @@ void LampLook(QWidget* w, int onColor, int offColor, const std::string& label, b
 bool LampOn(QWidget* w) {
     auto* lamp = dynamic_cast<LampWidget*>(w);
     return lamp != nullptr && lamp->on;
+}
+
+void CanvasSetDesignSize(QWidget* w, int width, int height) {
+    if (CanvasWidget* c = AsCanvas(w)) c->design = QSize(width, height);
 }
 
 void CanvasSetBackground(QWidget* w, int color) {

@@ -50,6 +50,10 @@ int KeyCode(const QKeyEvent* e) {
         default:
             break;
     }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12)
+        return VAL_F1_VKEY + (e->key() - Qt::Key_F1) * 0x100;
+    if ((e->modifiers() & Qt::ControlModifier) != 0 && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return VAL_MENUKEY_MODIFIER | ('A' + (e->key() - Qt::Key_A));
     const QString t = e->text();
     if (t.size() == 1 && t[0].unicode() >= 0x20) return t[0].unicode();
     return 0;
@@ -268,6 +272,7 @@ void BuildCtrl(Panel& panel, Ctrl& c, QWidget* parent) {
             break;
         case CtrlKind::Canvas:
             w = MakeCanvas();
+            CanvasSetDesignSize(w, d.width, d.height);
             if (d.color >= 0) CanvasSetBackground(w, d.color);
             break;
         case CtrlKind::Picture: {
@@ -389,7 +394,13 @@ void ApplyCtrlColors(Ctrl& c) {
         if (c.textBg >= 0) rule += "background:" + Css(c.textBg) + ";";
         if (c.kind == CtrlKind::Frame && c.frameColor >= 0)
             rule += "border:1px solid " + Css(c.frameColor) + ";";
-        if (c.kind == CtrlKind::TextMsg && c.label.empty()) {
+        if (c.kind == CtrlKind::TextMsg && c.label.empty() && c.def != nullptr &&
+            (c.def->flags & CF_LAMP) != 0) {
+            // Round with a dark rim, so that it reads as a lamp and never as a box to tick.
+            const int radius = std::min(c.def->width, c.def->height) / 2;
+            rule += "border:" + QString::number(look::kLampRimWidth) + "px solid " + Css(look::kDarkEdge) +
+                    ";border-radius:" + QString::number(radius) + "px;";
+        } else if (c.kind == CtrlKind::TextMsg && c.label.empty()) {
             // A lamp that is off has the window's colour: its outline keeps it in sight.
             rule += "border:1px solid " + Css(look::kLampRim) + ";border-radius:3px;";
         } else if (c.kind == CtrlKind::TextMsg && c.textBg >= 0 && c.textBg != VAL_TRANSPARENT) {

@@ -38,6 +38,13 @@ void Layout(Ctrl& c) {
     const int barHeight = t.bar->sizeHint().height();
     t.bar->setGeometry(0, 0, size.width(), barHeight);
     t.area->setGeometry(0, barHeight - 1, size.width(), std::max(1, size.height() - barHeight + 1));
+    // A resizable sheet fills the area inside its border; never smaller than its table says.
+    for (int sheet : t.sheets) {
+        Panel* p = FindPanel(sheet);
+        if (p == nullptr || p->widget == nullptr || !p->def->resizable) continue;
+        p->widget->resize(std::max(p->def->width, t.area->width() - 2),
+                          std::max(p->def->height, t.area->height() - 2));
+    }
 }
 
 void Show(TabState& t) {
@@ -92,6 +99,10 @@ void Attach(int panel, int control, int sheet) {
 }
 
 }  // namespace
+
+void TabLayout(Ctrl& c) {
+    if (c.isTab && c.tab != nullptr && c.widget != nullptr) Layout(c);
+}
 
 bool TabClick(int panel, int control, int index) {
     int status = 0;

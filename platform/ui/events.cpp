@@ -144,6 +144,8 @@ int ApplyScriptStep() {
             return UiTest_SelectIndex(panel, step.control, step.index);
         case ScriptStep::Commit:
             return UiTest_Commit(panel, step.control);
+        case ScriptStep::Key:
+            return UiTest_PressKey(panel, step.control, step.index);
     }
     return UIE_FAILURE;
 }

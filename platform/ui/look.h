@@ -18,6 +18,7 @@ inline constexpr int kDimmedBorder = 0xD3D7DC;
 inline constexpr int kLedOff = 0x3A3F45;
 inline constexpr int kLampHatch = 0x1F1F1F;   // stripes across a lit lamp whose state is not confirmed
 inline constexpr int kLampRim = 0x9AA1AA;     // outline of a lamp made of a text message
+inline constexpr int kLampRimWidth = 2;       // rim of a round lamp made of a text message, in pixels
 inline constexpr int kDarkEdge = 0x2B3138;    // rim of an LED, edge of a coloured toggle that is pressed
 inline constexpr int kPickerEdge = 0x6B727B;  // edge of a colour picker
 

@@ -120,6 +120,11 @@ void PanelWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
+void PanelWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (Panel* p = FindPanel(handle_); p != nullptr && p->built) RelayoutPanel(*p);
+}
+
 // A key no control took commits the button that has it as its shortcut.
 void PanelWidget::keyPressEvent(QKeyEvent* event) {
     const int key = KeyCode(event);
@@ -185,7 +190,13 @@ int Load(int parent, const char* file, int resourceId, bool deferred, PanelBuilt
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
     p.widget = new PanelWidget(p.handle, parentWidget, flags);
-    p.widget->setFixedSize(std::max(def->width, 1), std::max(def->height, 1));
+    const QSize size(std::max(def->width, 1), std::max(def->height, 1));
+    if (def->resizable) {
+        p.widget->setMinimumSize(size);
+        p.widget->resize(size);
+    } else {
+        p.widget->setFixedSize(size);
+    }
     p.widget->setAttribute(Qt::WA_QuitOnClose, false);
     ApplyPanelLook(p);
     p.built = !deferred;
@@ -202,6 +213,7 @@ void EnsureBuilt(Panel& p) {
     if (p.built) return;
     p.built = true;  // before the controls: building one looks the panel up again
     BuildControls(p);
+    RelayoutPanel(p);  // a sheet may have grown with its tab control before it was built
     if (p.onBuilt != nullptr) p.onBuilt(p.handle);
 }
 
@@ -323,7 +335,11 @@ int SetPanelAttribute(int panel, int attribute, int value) {
             if (value < 1) return UIE_BAD_ATTRIBUTE;
             QSize s = p->widget->size();
             (attribute == ATTR_WIDTH ? s.rwidth() : s.rheight()) = value;
-            p->widget->setFixedSize(s);
+            if (p->def->resizable) {
+                p->widget->resize(s.expandedTo(p->widget->minimumSize()));
+            } else {
+                p->widget->setFixedSize(s);
+            }
             return UIE_NO_ERROR;
         }
         case ATTR_VISIBLE:

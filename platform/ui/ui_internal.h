@@ -2,6 +2,7 @@
 // Shared state of the user-interface library: the panel registry and what each control keeps
 // beside its widget. Not for the program's own code.
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@ class QCustomPlot;
 class QCPGraph;
 class QTabBar;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace ui {
 
@@ -124,6 +126,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int handle_;
@@ -188,10 +191,17 @@ void LampSet(QWidget* lamp, bool on);
 void LampLook(QWidget* lamp, int onColor, int offColor, const std::string& label, bool hatched);
 bool LampOn(QWidget* lamp);
 void CanvasSetBackground(QWidget* canvas, int color);
+void CanvasSetDesignSize(QWidget* canvas, int width, int height);
 int CanvasPenAttribute(QWidget* canvas, int attribute, int* value);
 int CanvasSetPenAttribute(QWidget* canvas, int attribute, int value);
 
 // Tabs.
 void TabDetachSheet(int sheetPanel);
+void TabLayout(Ctrl& tabCtrl);  // the bar, the area and the sheets after the control changed size
+
+// Resizing: the rectangle of a control in a panel of this size, by the control's CF_GROW_*,
+// CF_STICK_* and CF_*_SQUARE flags; and every control of a panel placed so.
+QRect AnchoredRect(const CtrlDef& def, QSize designSize, QSize panelSize);
+void RelayoutPanel(Panel& panel);
 
 }  // namespace ui

@@ -36,6 +36,17 @@ enum CtrlFlag : unsigned {
     CF_RIGHT = 1u << 4,   // text aligned right
     CF_CENTER = 1u << 5,  // text centred
     CF_LARGE = 1u << 6,   // larger font (read-outs)
+    CF_LAMP = 1u << 7,    // a text message without text that is a lamp: drawn as a round lamp
+    // Where a control goes when a resizable panel grows past its size in the table: dw and dh are
+    // what the panel grew by, g = min(dw, dh) what a square control grows by.
+    CF_GROW_X = 1u << 8,          // wider by dw
+    CF_GROW_Y = 1u << 9,          // taller by dh
+    CF_STICK_RIGHT = 1u << 10,    // right by dw
+    CF_STICK_BOTTOM = 1u << 11,   // down by dh
+    CF_GROW_SQUARE = 1u << 12,    // wider and taller by g, kept centred in the height it had to grow in
+    CF_BESIDE_SQUARE = 1u << 13,  // right by g and narrower by g: beside a control that grows square
+    CF_WITH_SQUARE = 1u << 14,    // down as the top of a control that grows square moves: above it
+    CF_BELOW_SQUARE = 1u << 15,   // down as the bottom of a control that grows square moves: under it
 };
 
 struct CtrlDef {
@@ -57,6 +68,8 @@ struct PanelDef {
     int width, height;
     const char* callback;  // panel callback name, null for none
     std::span<const CtrlDef> ctrls;
+    // The operator may resize it, down to width x height; tab sheets follow their tab control.
+    bool resizable = false;
 };
 
 // All panels of the resource, in resource-id order. Defined in resources/.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,6 +91,30 @@ void UiTest_Reset() {
     g_virtualTime = 0.0;
     SetDelayHook(nullptr);
     SetClockHook(nullptr);
+}
+
+int UiTest_PressKey(int panel, int control, int key) {
+    Ctrl* c = Live(panel, control);
+    if (c == nullptr || c->widget == nullptr) return UIE_BAD_CONTROL;
+    int qtKey = 0;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;
+    if (key >= VAL_F1_VKEY && key <= VAL_F12_VKEY) {
+        qtKey = Qt::Key_F1 + (key - VAL_F1_VKEY) / 0x100;
+    } else if ((key & VAL_MENUKEY_MODIFIER) != 0) {
+        qtKey = Qt::Key_A + ((key & 0xFF) - 'A');
+        modifiers = Qt::ControlModifier;
+    } else if (key > 0 && key < 0x100) {
+        qtKey = QChar(key).toUpper().unicode();
+        text = QChar(key);
+    } else {
+        return UIE_FAILURE;
+    }
+    QKeyEvent override(QEvent::ShortcutOverride, qtKey, modifiers, text);
+    QApplication::sendEvent(c->widget, &override);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(c->widget, &press);
+    return UIE_NO_ERROR;
 }
 
 double UiTest_VirtualTime() {
@@ -216,6 +241,10 @@ void UiTest_QueueCommit(int resourceId, int control) {
     Script().push_back({ScriptStep::Commit, resourceId, control, {}, 0});
 }
 
+void UiTest_QueueKey(int resourceId, int control, int key) {
+    Script().push_back({ScriptStep::Key, resourceId, control, {}, key});
+}
+
 int UiTest_QueuedSteps() {
     return static_cast<int>(Script().size());
 }
@@ -255,7 +284,7 @@ int UiTest_BackColor(int panel, int control) {
     if (!UiTest_Visible(panel, control)) return VAL_TRANSPARENT;
     const Drawing d = Draw(*c);
     // An LED fills its lamp only; beside it there is at most its label.
-    const bool lampOnly = c->kind == CtrlKind::Led;
+    const bool lampOnly = c->kind == CtrlKind::Led || (c->def != nullptr && (c->def->flags & CF_LAMP) != 0);
     const auto fill = MostCommon(
         d.withoutText, [&](int x, int y) { return !lampOnly || qAlpha(d.withoutText.pixel(x, y)) == 255; });
     if (!fill || qAlpha(*fill) == 0) return VAL_TRANSPARENT;

@@ -21,7 +21,10 @@ int UiTest_SelectIndex(int panel, int control, int index);  // ring or list row 
 int UiTest_PickColor(int panel, int control, int color);    // colour picker: the operator's choice
 int UiTest_Commit(int panel, int control);        // commit without changing anything (Enter, double click)
 int UiTest_Key(int panel, int control, int key);  // EVENT_KEYPRESS with a virtual key or character
-int UiTest_Focus(int panel, int control);         // EVENT_GOT_FOCUS as from a mouse click
+// A real key press on the control's widget, as the keyboard sends it (F1..F12, Ctrl+letter, a
+// character): program keys, shortcuts and the widget itself see it in their usual order.
+int UiTest_PressKey(int panel, int control, int key);
+int UiTest_Focus(int panel, int control);  // EVENT_GOT_FOCUS as from a mouse click
 int UiTest_ClickTab(int panel, int tabControl, int index);
 int UiTest_Close(int panel);  // the window's close button
 
@@ -30,6 +33,7 @@ int UiTest_Close(int panel);  // the window's close button
 void UiTest_QueueText(int resourceId, int control, const std::string& text);  // typed, no commit
 void UiTest_QueueSelect(int resourceId, int control, int index);              // ring/list choice, then commit
 void UiTest_QueueCommit(int resourceId, int control);
+void UiTest_QueueKey(int resourceId, int control, int key);  // a real key press (UiTest_PressKey)
 int UiTest_QueuedSteps();
 
 // What a control shows.

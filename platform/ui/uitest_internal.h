@@ -10,11 +10,11 @@
 namespace ui {
 
 struct ScriptStep {
-    enum Kind { Text, Select, Commit } kind;
+    enum Kind { Text, Select, Commit, Key } kind;
     int resourceId;
     int control;
     std::string text;
-    int index;
+    int index;  // the row chosen, or the key pressed
 };
 std::deque<ScriptStep>& Script();
 extern bool g_testMode;

@@ -52,7 +52,11 @@ enum UiVirtualKey {
     VAL_PAGE_DOWN_VKEY = 0x0B00,
     VAL_HOME_VKEY = 0x0C00,
     VAL_END_VKEY = 0x0D00,
+    VAL_F1_VKEY = 0x1000,  // F1 .. F12 follow at steps of 0x100
+    VAL_F12_VKEY = 0x1B00,
 };
+// Added to a key pressed with Ctrl held (Ctrl+Q is VAL_MENUKEY_MODIFIER | 'Q').
+inline constexpr int VAL_MENUKEY_MODIFIER = 0x40000;
 
 // ---- Callbacks -----------------------------------------------------------------------------
 using CtrlCallbackPtr = int (*)(int panel, int control, int event, void* callbackData, int eventData1,
@@ -72,6 +76,11 @@ struct UirCallback {
 void UirBindCallbacks(std::span<const UirCallback> table);
 int InstallCtrlCallback(int panel, int control, CtrlCallbackPtr callback, void* callbackData);
 int InstallPanelCallback(int panel, PanelCallbackPtr callback, void* callbackData);
+
+// A program key: pressed in any window of the program while no modal dialog is open, in a text
+// field too, it commits the control as a click would (a hidden or dimmed control ignores it).
+// One control per key; control 0 takes the key away again.
+int SetProgramKey(int key, int panel, int control);
 
 // ---- Colours (0xRRGGBB) --------------------------------------------------------------------
 enum UiColor : int {
@@ -225,6 +234,7 @@ enum UiAttribute {
     ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
     ATTR_FIT_HEIGHT = 2039,    // read only: text message: the height that shows all of its text
     ATTR_LAMP_HATCHED = 2040,  // LED: 1 draws stripes across its lit colour (a state not confirmed)
+    ATTR_TOOLTIP_TEXT = 2041,  // the text shown while the pointer rests on the control, "" for none
 };
 
 enum UiCtrlStyle {

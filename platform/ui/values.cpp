@@ -434,6 +434,9 @@ int SetCtrlAttribute(int panel, int control, int attribute, const char* value) {
         case ATTR_LABEL_TEXT:
             SetLabel(*c, text);
             return UIE_NO_ERROR;
+        case ATTR_TOOLTIP_TEXT:
+            if (c->widget != nullptr) c->widget->setToolTip(QString::fromStdString(text));
+            return UIE_NO_ERROR;
         case ATTR_ON_TEXT:
         case ATTR_OFF_TEXT:
             if (c->kind != CtrlKind::Toggle) return UIE_BAD_ATTRIBUTE;
@@ -585,6 +588,9 @@ int GetCtrlAttribute(int panel, int control, int attribute, std::string& value) 
     switch (attribute) {
         case ATTR_LABEL_TEXT:
             value = c->label;
+            return UIE_NO_ERROR;
+        case ATTR_TOOLTIP_TEXT:
+            value = c->widget != nullptr ? c->widget->toolTip().toStdString() : std::string();
             return UIE_NO_ERROR;
         case ATTR_ON_TEXT:
             value = c->onText;

@@ -44,10 +44,40 @@ constexpr CtrlDef kSheet[] = {
     {S_STR, "SHEET_STR", CtrlKind::String, "Frequency", 10, 30, 100, 24, "CtrlCB"},
 };
 
+constexpr CtrlDef kGrow[] = {
+    {G_FIELD, "GROW_FIELD", CtrlKind::String, "Amplitude", 10, 30, 100, 24, "CtrlCB"},
+    {G_QUIT, "GROW_QUIT", CtrlKind::Command, "Quit", 310, 10, 80, 26, "CtrlCB", {}, CF_STICK_RIGHT},
+    {G_BAR,
+     "GROW_BAR",
+     CtrlKind::TextMsg,
+     "Online",
+     10,
+     276,
+     380,
+     20,
+     nullptr,
+     {},
+     CF_STICK_BOTTOM | CF_GROW_X},
+    {G_CANVAS, "GROW_CANVAS", CtrlKind::Canvas, "", 10, 70, 100, 100, nullptr, {}, CF_GROW_SQUARE},
+    {G_GRAPH,
+     "GROW_GRAPH",
+     CtrlKind::Graph,
+     "",
+     120,
+     70,
+     270,
+     200,
+     nullptr,
+     {},
+     CF_GROW_X | CF_GROW_Y | CF_BESIDE_SQUARE},
+    {G_LAMP, "GROW_LAMP", CtrlKind::TextMsg, "", 120, 30, 20, 20, nullptr, {}, CF_LAMP, 0x00FF00},
+};
+
 constexpr PanelDef kPanels[] = {
     {P_MAIN, "MAIN", "Main", 640, 660, nullptr, kMain},
     {P_DIALOG, "DIALOG", "Dialog", 300, 100, nullptr, kDialog},
     {P_SHEET, "SHEET", "Sheet", 600, 160, "SheetCB", kSheet},
+    {P_GROW, "GROW", "Grow", kGrowW, kGrowH, nullptr, kGrow, true},
 };
 
 int CtrlCB(int panel, int control, int event, void*, int d1, int d2) {

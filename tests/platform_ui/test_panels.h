@@ -3,7 +3,7 @@
 #include "platform/ui/easytab.h"
 #include "platform/ui/uitest.h"
 
-enum TestPanel { P_MAIN = 1, P_DIALOG = 2, P_SHEET = 3 };
+enum TestPanel { P_MAIN = 1, P_DIALOG = 2, P_SHEET = 3, P_GROW = 4 };
 
 enum MainCtrl {
     M_STR = 2,
@@ -29,6 +29,10 @@ enum MainCtrl {
 };
 enum DialogCtrl { D_CANCEL = 2, D_OK, D_INPUT, D_RING, D_UNBOUND };
 enum SheetCtrl { S_STR = 2 };
+// A resizable panel: a field that stays, a button at the right edge, a bar at the bottom, a square
+// canvas and a graph beside it, and a round lamp.
+enum GrowCtrl { G_FIELD = 2, G_QUIT, G_BAR, G_CANVAS, G_GRAPH, G_LAMP };
+inline constexpr int kGrowW = 400, kGrowH = 300;
 
 // What the bound callbacks saw.
 struct Seen {

@@ -199,6 +199,13 @@ const Row kRows[] = {
     {MAIN, 11, N(MAIN_LED_CONNECT), TextMsg},
     {MAIN, 12, N(MAIN_LBL_OUTPUT), TextMsg},
     {MAIN, 13, N(MAIN_LBL_STATUS), TextMsg},
+    {MAIN, 14, N(MAIN_FRAME_LIVE), TextMsg},
+    {MAIN, 15, N(MAIN_LBL_LIVE), TextMsg},
+    {MAIN, 16, N(MAIN_LBL_BAR_LINK), TextMsg},
+    {MAIN, 17, N(MAIN_LBL_BAR_MODEL), TextMsg},
+    {MAIN, 18, N(MAIN_LBL_BAR_INTERFACE), TextMsg},
+    {MAIN, 19, N(MAIN_LBL_BAR_LINE), TextMsg},
+    {MAIN, 20, N(MAIN_BOX_STATUS), Frame},
 
     {MESSAGE, 2, N(MESSAGE_CMD_OK), Command},
     {MESSAGE, 3, N(MESSAGE_LBL_INFO), TextMsg},
@@ -577,7 +584,7 @@ TEST(UirLayout, TabSheetFitsTheMainCanvasAndMainFitsTheScreen) {
     EXPECT_LE(pwr->height + kTabRow, canvas->height);
     constexpr int kWindowFrame = 40;  // title bar and borders
     EXPECT_LE(main->width, 1280);
-    EXPECT_LE(main->height + kWindowFrame, 800);
+    EXPECT_LE(main->height + kWindowFrame, 720);  // a 1280 x 720 screen
     // The phasor disc is drawn at fixed coordinates up to 205 x 205.
     const CtrlDef* phasor = FindCtrl(PWR, PWR_CANVAS);
     EXPECT_GE(phasor->width, 210);

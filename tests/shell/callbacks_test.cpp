@@ -10,6 +10,7 @@
 #include "i18n/message.h"
 #include "platform/desktop/desktop.h"
 #include "resources/orvanta_uir.h"
+#include "shell/main_keys.h"
 #include "shell_fixture.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,18 @@ TEST_F(HelpWithoutViewer, SaysWhereTheManualOfTheLanguageIs) {
         EXPECT_EQ(g_told[0].text, TEXT_MANUAL_NO_VIEWER);
         EXPECT_EQ(g_told[0].extra, manual);
     }
+    SetMessageSink(previous);
+}
+
+// F1 is Help from a field of a sheet, as from anywhere in the program.
+TEST_F(HelpWithoutViewer, F1OpensHelpFromATypingField) {
+    StoreLanguage(LANGUAGE_ENGLISH);
+    ASSERT_EQ(Start(), 1);
+    const MessageSink previous = SetMessageSink(Capture);
+    g_told.clear();
+    UiTest_PressKey(powerdcHandle, PWR_STR_U1, MAIN_KEY_HELP);
+    ASSERT_EQ(g_told.size(), 1u);
+    EXPECT_EQ(g_told[0].text, TEXT_MANUAL_NO_VIEWER);
     SetMessageSink(previous);
 }
 

@@ -21,7 +21,7 @@ using Log = std::vector<std::string>;
 class Hooks : public Sheets {};
 
 TEST_F(Hooks, ConnectionLampFollowsTheConnection) {
-    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_CONNECT), VAL_TRANSPARENT);
+    EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_CONNECT), buttonBackColor);
     place("Q417");
     open();
     EXPECT_EQ(UiTest_BackColor(mainHandle, MAIN_LED_CONNECT), kGreen);

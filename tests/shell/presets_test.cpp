@@ -7,6 +7,7 @@
 
 #include "dialog_fixture.h"
 #include "i18n/text.h"
+#include "shell/main_keys.h"
 
 namespace fs = std::filesystem;
 
@@ -191,6 +192,28 @@ TEST_F(Presets, OverwritingAPresetAsksFirst) {
     setUser(VAR_AC_AMPLITUDE, 0, 60.0);
     MAP_LoadFile("042_Mains.pst", 0);
     EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 50.0);
+}
+
+// Ctrl+R recalls and Ctrl+S saves the selected row, as the buttons do, with the list in focus.
+TEST_F(Presets, CtrlRRecallsAndCtrlSSavesTheSelectedRow) {
+    setUser(VAR_AC_AMPLITUDE, 0, 42.0);
+    MAP_SaveFile("042_Mains.pst");
+    setUser(VAR_AC_AMPLITUDE, 0, 50.0);
+    UiTest_QueueSelect(PRESET, PRESET_LST_PRESET, 42);
+    UiTest_QueueKey(PRESET, PRESET_LST_PRESET, PRESET_KEY_RECALL);
+    UiTest_Click(mainHandle, MAIN_CMD_PRESET);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 42.0);
+
+    setUser(VAR_AC_AMPLITUDE, 0, 60.0);
+    UiTest_QueueSelect(PRESET, PRESET_LST_PRESET, 42);
+    UiTest_QueueKey(PRESET, PRESET_LST_PRESET, PRESET_KEY_SAVE);
+    UiTest_QueueCommit(CONFIRM, CONFIRM_CMD_OK);
+    UiTest_Click(mainHandle, MAIN_CMD_PRESET);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    setUser(VAR_AC_AMPLITUDE, 0, 0.0);
+    MAP_LoadFile("042_Mains.pst", 0);
+    EXPECT_EQ(userDouble(VAR_AC_AMPLITUDE, 0), 60.0);
 }
 
 TEST_F(Presets, RefusedNamesSaveNothingAndKeepTheDialogOpen) {
