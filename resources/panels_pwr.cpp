@@ -68,7 +68,8 @@ constexpr int UnbalanceRow(int row) {
 }
 constexpr CtrlDef UnbalanceText(int id, const char* name, const char* text, int x, int w, int row,
                                 unsigned flags) {
-    return {id, name, CtrlKind::TextMsg, text, x, UnbalanceRow(row), w, kUnbalanceRowH, nullptr, {}, flags | CF_BELOW_SQUARE};
+    return {id,      name, CtrlKind::TextMsg,      text, x, UnbalanceRow(row), w, kUnbalanceRowH,
+            nullptr, {},   flags | CF_BELOW_SQUARE};
 }
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.

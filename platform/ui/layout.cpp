@@ -33,9 +33,8 @@ void RelayoutPanel(Panel& p) {
     const QSize design(p.def->width, p.def->height);
     for (auto& [id, c] : p.ctrls) {
         if (c.def == nullptr || c.widget == nullptr) continue;
-        constexpr unsigned kAnchors =
-            CF_GROW_X | CF_GROW_Y | CF_STICK_RIGHT | CF_STICK_BOTTOM | CF_GROW_SQUARE | CF_BESIDE_SQUARE |
-            CF_WITH_SQUARE | CF_BELOW_SQUARE;
+        constexpr unsigned kAnchors = CF_GROW_X | CF_GROW_Y | CF_STICK_RIGHT | CF_STICK_BOTTOM |
+                                      CF_GROW_SQUARE | CF_BESIDE_SQUARE | CF_WITH_SQUARE | CF_BELOW_SQUARE;
         if ((c.def->flags & kAnchors) == 0) continue;
         c.widget->setGeometry(AnchoredRect(*c.def, design, p.widget->size()));
         PlaceCaption(c);
