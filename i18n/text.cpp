@@ -252,6 +252,7 @@ constexpr TextRow kOwnRows[] = {
      "Zprávu o kontrole nelze zapsat: ",
      "The check report cannot be written: ",
      "无法写入检查报告："},
+    {TEXT_SHEET_TAKE_OVER, "Převzít z Výkonu AC", "Take over from Power AC", "采用交流功率的设置"},
 };
 // clang-format on
 

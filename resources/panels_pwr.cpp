@@ -50,6 +50,8 @@ constexpr int kSideFieldX = 1040, kSideFieldW = 80, kSideUnitX = 1124, kSideUnit
 // Drawings.
 constexpr int kCanvasSize = 210;  // the phasor disc is drawn inside (5,5)-(205,205)
 constexpr int kGraphX = 240, kGraphY = 264;
+// Left of the graph, above the phasor disc: free on every sheet.
+constexpr int kTakeOverX = 16, kTakeOverY = kGraphY + 4;
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.
 constexpr CtrlDef ChannelFrame(int id, const char* name, int row, int color) {
@@ -195,6 +197,7 @@ constexpr CtrlDef kCtrls[] = {
     Lamp(C(PWR_LED_UPPER_U3), kUpperX, RowU(2)),
     Lamp(C(PWR_LED_LOWER_U3), kLowerX, RowU(2)),
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
+    {C(PWR_CMD_TAKE_OVER), CtrlKind::Command, "Take over from Power AC", kTakeOverX, kTakeOverY, kCanvasSize, kButtonH, kUpdate},
 };
 // clang-format on
 

@@ -137,6 +137,7 @@ constexpr CtrlText kSheetTexts[] = {
     {PWR_LBL_P, TEXT_SHEET_TOTAL_POWER},
     {PWR_STR_FREQ, TEXT_SHEET_FREQUENCY},
     {PWR_CMD_TRIGGER, TEXT_SHEET_TRIGGER},
+    {PWR_CMD_TAKE_OVER, TEXT_SHEET_TAKE_OVER},
 };
 
 // ---- The editors --------------------------------------------------------------------------------

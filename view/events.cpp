@@ -126,6 +126,29 @@ void storeOnSheet(int tab, int control, double number, int checked) {
     }
 }
 
+// The AC sheet's channels as it shows them (on switch, amplitude, phase) and its frequency become
+// the sheet's own, all in `user`, so that the caller's one cycle sends them together. The flicker
+// sheet takes the amplitude as its upper amplitude, as if typed there: its relative change stays.
+void takeOverFromAc(int tab) {
+    const MapTabBlock& from = MAP_TAB_BLOCKS[TAB_AC];
+    const MapTabBlock& to = MAP_TAB_BLOCKS[tab];
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        setUser(to.on, ch, MAP_GetInt(MAP_DEVICE, from.on, ch));
+        setUser(to.phase, ch, MAP_GetDouble(MAP_DEVICE, from.phase, ch));
+        const double amplitude = MAP_GetDouble(MAP_DEVICE, from.amplitude, ch);
+        if (tab == TAB_FLICKER && amplitude > 0) {
+            double mean = 0, depth = 0;
+            FLICK_Convert(amplitude, FLICK_UPPER, &mean, &depth, ch);
+            setUser(VAR_HARM_AMPLITUDE, ch, mean);
+            setUser(VAR_MOD_DEPTH, ch, depth);
+        } else {
+            setUser(to.amplitude, ch, amplitude);
+            MAP_CheckPartner(MAP_USER, to.amplitude, ch);
+        }
+    }
+    setUser(to.frequency, 0, MAP_GetDouble(MAP_DEVICE, from.frequency, 0));
+}
+
 }  // namespace
 
 SheetEditors SetSheetEditors(const SheetEditors& installed) {
@@ -150,6 +173,8 @@ void MAP_Event(int panel, int control) {
         // The trigger starts what the instrument already holds: nothing to send or show again.
         TriggerDip();
         return;
+    } else if (control == PWR_CMD_TAKE_OVER && SheetShows(tab, SHEET_TAKE_OVER)) {
+        takeOverFromAc(tab);
     } else if (tab >= 0) {
         storeOnSheet(tab, control, number, checked);
     }

@@ -307,6 +307,7 @@ const Row kRows[] = {
     {PWR, 95, N(PWR_LED_UPPER_U3), TextMsg},
     {PWR, 96, N(PWR_LED_LOWER_U3), TextMsg},
     {PWR, 97, N(PWR_LBL_UNIT_U1), TextMsg},
+    {PWR, 98, N(PWR_CMD_TAKE_OVER), Command},
     // Frames and captions take the ids left over.
     {PWR, 46, N(PWR_FRAME_U1), TextMsg},
     {PWR, 47, N(PWR_LBL_U1), TextMsg},
@@ -366,14 +367,14 @@ TEST(UirPanels, EveryControlHasItsIdNameAndKind) {
     }
 }
 
-TEST(UirPanels, PwrUsesEveryIdFrom2To97) {
+TEST(UirPanels, PwrUsesEveryIdFrom2To98) {
     const PanelDef* pwr = FindPanel(PWR);
     ASSERT_NE(pwr, nullptr);
     std::set<int> ids;
     for (const CtrlDef& c : pwr->ctrls) ids.insert(c.id);
-    EXPECT_EQ(ids.size(), 96u);
+    EXPECT_EQ(ids.size(), 97u);
     EXPECT_EQ(*ids.begin(), 2);
-    EXPECT_EQ(*ids.rbegin(), 97);
+    EXPECT_EQ(*ids.rbegin(), 98);
 }
 
 TEST(UirPanels, IdsUniqueAndNamesPrefixedByPanel) {
@@ -429,6 +430,7 @@ TEST(UirPanels, CallbacksWhereTheProgramExpectsThem) {
         {PWR, PWR_STR_FREQ, "UpdateCB"},
         {PWR, PWR_STR_FREQ2, "UpdateCB"},
         {PWR, PWR_CMD_TRIGGER, "UpdateCB"},
+        {PWR, PWR_CMD_TAKE_OVER, "UpdateCB"},
         {PWR, PWR_STR_P1, nullptr},
         {PWR, PWR_GRAPH_ALL, nullptr},
         {EDITHARM, EDITHARM_GRAPH_HARMONIC, "HarmonicCB"},
