@@ -253,6 +253,7 @@ constexpr TextRow kOwnRows[] = {
      "The check report cannot be written: ",
      "无法写入检查报告："},
     {TEXT_SHEET_TAKE_OVER, "Převzít z Výkonu AC", "Take over from Power AC", "采用交流功率的设置"},
+    {TEXT_EDITOR_REACH, "Úprava změní:", "An edit changes:", "修改作用于："},
 };
 // clang-format on
 

@@ -180,11 +180,12 @@ enum TextId : int {
     TEXT_CHECK_REPORT_WRITTEN = 220,     // the check report's files follow
     TEXT_CHECK_REPORT_UNWRITABLE = 221,  // a check report file cannot be written; its path follows
     TEXT_SHEET_TAKE_OVER = 222,          // harmonic, dip/swell, flicker sheets: copy the AC sheet's settings
+    TEXT_EDITOR_REACH = 223,             // every editor: before the names of the channels an edit changes
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_SHEET_TAKE_OVER;
+inline constexpr int TEXT_OWN_LAST = TEXT_EDITOR_REACH;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

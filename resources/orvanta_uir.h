@@ -45,6 +45,8 @@ constexpr int EDITFLICK_DECORATION = 16;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE1 = 17;
 constexpr int EDITFLICK_TEXTMSG = 18;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE2 = 19;
+constexpr int EDITFLICK_LBL_REACH_CAPTION = 20;  // before the channels an edit changes
+constexpr int EDITFLICK_LBL_REACH = 21;          // the channels an edit changes
 
 // EDITHARM: harmonic editor
 constexpr int EDITHARM_GRAPH_HARMONIC = 2;
@@ -72,7 +74,9 @@ constexpr int EDITHARM_LBL_FREQUENCY = 23;
 constexpr int EDITHARM_LBL_PERC = 24;
 constexpr int EDITHARM_LBL_HARMONIC = 25;
 constexpr int EDITHARM_LBL_OVER = 26;
-constexpr int EDITHARM_LBL_DEG = 27;  // unit of the phase field
+constexpr int EDITHARM_LBL_DEG = 27;            // unit of the phase field
+constexpr int EDITHARM_LBL_REACH_CAPTION = 28;  // before the channels an edit changes
+constexpr int EDITHARM_LBL_REACH = 29;          // the channels an edit changes
 
 // EDITINTER: interharmonic editor
 constexpr int EDITINTER_STR_AMPLITUDE1 = 2;
@@ -91,6 +95,8 @@ constexpr int EDITINTER_LBL_CHANNEL = 14;
 constexpr int EDITINTER_DECORATION = 15;
 constexpr int EDITINTER_LBL_UNIT_AMPLITUDE1 = 16;
 constexpr int EDITINTER_LBL_UNIT_AMPLITUDE2 = 17;
+constexpr int EDITINTER_LBL_REACH_CAPTION = 18;  // before the channels an edit changes
+constexpr int EDITINTER_LBL_REACH = 19;          // the channels an edit changes
 
 // EDITMOD: modulation editor
 constexpr int EDITMOD_RING_SHAPE = 2;
@@ -111,6 +117,8 @@ constexpr int EDITMOD_LBL_CHANNEL = 16;
 constexpr int EDITMOD_DECORATION = 17;
 constexpr int EDITMOD_LBL_UNIT_DEPTH = 18;
 constexpr int EDITMOD_LBL_UNIT_DUTY = 19;
+constexpr int EDITMOD_LBL_REACH_CAPTION = 20;  // before the channels an edit changes
+constexpr int EDITMOD_LBL_REACH = 21;          // the channels an edit changes
 
 // EDITRAMP: dip/swell editor
 constexpr int EDITRAMP_STR_AMPLITUDE1 = 2;
@@ -148,6 +156,8 @@ constexpr int EDITRAMP_LBL_UNIT_T3 = 33;
 constexpr int EDITRAMP_LBL_UNIT_T4 = 34;
 constexpr int EDITRAMP_LBL_UNIT_T5 = 35;
 constexpr int EDITRAMP_LBL_UNIT_ANGLE = 36;
+constexpr int EDITRAMP_LBL_REACH_CAPTION = 37;  // before the channels an edit changes
+constexpr int EDITRAMP_LBL_REACH = 38;          // the channels an edit changes
 
 // INPUT: one-line text prompt
 constexpr int INPUT_CMD_CANCEL = 2;

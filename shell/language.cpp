@@ -204,6 +204,7 @@ constexpr FrameText kFrameTexts[] = {
     {&EditorFrame::ok, TEXT_OK},
     {&EditorFrame::cancel, TEXT_CANCEL},
     {&EditorFrame::group, TEXT_EDITOR_GROUP},
+    {&EditorFrame::reachCaption, TEXT_EDITOR_REACH},
 };
 
 void setEditorTexts(const EditorTexts& editor) {

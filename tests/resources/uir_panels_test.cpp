@@ -65,6 +65,8 @@ const Row kRows[] = {
     {EDITFLICK, 17, N(EDITFLICK_LBL_UNIT_AMPLITUDE1), TextMsg},
     {EDITFLICK, 18, N(EDITFLICK_TEXTMSG), TextMsg},
     {EDITFLICK, 19, N(EDITFLICK_LBL_UNIT_AMPLITUDE2), TextMsg},
+    {EDITFLICK, 20, N(EDITFLICK_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITFLICK, 21, N(EDITFLICK_LBL_REACH), TextMsg},
 
     {EDITHARM, 2, N(EDITHARM_GRAPH_HARMONIC), Graph},
     {EDITHARM, 3, N(EDITHARM_LST_HARMONIC), ListBox},
@@ -92,6 +94,8 @@ const Row kRows[] = {
     {EDITHARM, 25, N(EDITHARM_LBL_HARMONIC), TextMsg},
     {EDITHARM, 26, N(EDITHARM_LBL_OVER), TextMsg},
     {EDITHARM, 27, N(EDITHARM_LBL_DEG), TextMsg},  // ours: unit of the phase field
+    {EDITHARM, 28, N(EDITHARM_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITHARM, 29, N(EDITHARM_LBL_REACH), TextMsg},
 
     {EDITINTER, 2, N(EDITINTER_STR_AMPLITUDE1), String},
     {EDITINTER, 3, N(EDITINTER_STR_AMPLITUDE2), String},
@@ -109,6 +113,8 @@ const Row kRows[] = {
     {EDITINTER, 15, N(EDITINTER_DECORATION), Frame},
     {EDITINTER, 16, N(EDITINTER_LBL_UNIT_AMPLITUDE1), TextMsg},
     {EDITINTER, 17, N(EDITINTER_LBL_UNIT_AMPLITUDE2), TextMsg},
+    {EDITINTER, 18, N(EDITINTER_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITINTER, 19, N(EDITINTER_LBL_REACH), TextMsg},
 
     {EDITMOD, 2, N(EDITMOD_RING_SHAPE), Ring},
     {EDITMOD, 3, N(EDITMOD_STR_DEPTH), String},
@@ -128,6 +134,8 @@ const Row kRows[] = {
     {EDITMOD, 17, N(EDITMOD_DECORATION), Frame},
     {EDITMOD, 18, N(EDITMOD_LBL_UNIT_DEPTH), TextMsg},
     {EDITMOD, 19, N(EDITMOD_LBL_UNIT_DUTY), TextMsg},
+    {EDITMOD, 20, N(EDITMOD_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITMOD, 21, N(EDITMOD_LBL_REACH), TextMsg},
 
     {EDITRAMP, 2, N(EDITRAMP_STR_AMPLITUDE1), String},
     {EDITRAMP, 3, N(EDITRAMP_STR_AMPLITUDE2), String},
@@ -164,6 +172,8 @@ const Row kRows[] = {
     {EDITRAMP, 34, N(EDITRAMP_LBL_UNIT_T4), TextMsg},
     {EDITRAMP, 35, N(EDITRAMP_LBL_UNIT_T5), TextMsg},
     {EDITRAMP, 36, N(EDITRAMP_LBL_UNIT_ANGLE), TextMsg},
+    {EDITRAMP, 37, N(EDITRAMP_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITRAMP, 38, N(EDITRAMP_LBL_REACH), TextMsg},
 
     {INPUT, 2, N(INPUT_CMD_CANCEL), Command},
     {INPUT, 3, N(INPUT_CMD_OK), Command},
