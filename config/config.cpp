@@ -17,16 +17,16 @@ namespace {
 constexpr int kFields = CONFIG_FILE_SIZE / 4;
 using Image = std::array<unsigned char, CONFIG_FILE_SIZE>;
 
-// Field order of the file; the reserved pair is written as 0 whatever the record holds.
+// Field order of the file; the reserved field is written as 0 whatever the record holds.
 std::array<std::int32_t*, kFields> Fields(ConfigRecord& r) {
     return {&r.channelColor[0], &r.channelColor[1], &r.channelColor[2], &r.channelColor[3],
-            &r.channelColor[4], &r.channelColor[5], &r.language,        &r.reserved[0],
-            &r.reserved[1],     &r.plotStyle,       &r.gridColor,       &r.interfaceType,
+            &r.channelColor[4], &r.channelColor[5], &r.language,        &r.lastSheet,
+            &r.reserved,        &r.plotStyle,       &r.gridColor,       &r.interfaceType,
             &r.gpibAddress,     &r.comPort,         &r.baudRate,        &r.syncMode};
 }
 
 bool IsReserved(int field) {
-    return field == 7 || field == 8;
+    return field == 8;
 }
 
 // The file is little-endian whatever the host is.

@@ -17,8 +17,11 @@ constexpr const char* CONFIG_FILE_NAME = "config.bin";
 struct ConfigRecord {
     std::int32_t channelColor[CONFIG_CHANNELS];  // U1, U2, U3, I1, I2, I3
     std::int32_t language;                       // ConfigLanguage; anything else: not chosen yet
-    std::int32_t reserved[2];                    // kept 0 in the file
-    std::int32_t plotStyle;                      // 0 thin line, 5 fat line
+    // The tab sheet on show at exit (MapTab), opened at the next start. Older files hold 0 here,
+    // which is the sheet they opened on.
+    std::int32_t lastSheet;
+    std::int32_t reserved;   // kept 0 in the file
+    std::int32_t plotStyle;  // 0 thin line, 5 fat line
     std::int32_t gridColor;
     std::int32_t interfaceType;  // 0 GPIB, 1 RS-232
     std::int32_t gpibAddress;

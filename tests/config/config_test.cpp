@@ -143,8 +143,8 @@ TEST_F(ConfigFile, SixtyFourByteFileIsTakenUnchanged) {
 TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     config = ConfigDefaults();
     config.language = LANGUAGE_CHINESE;
-    config.reserved[0] = 77;
-    config.reserved[1] = -1;
+    config.lastSheet = 4;
+    config.reserved = -1;
     config.baudRate = 115200;
     config.syncMode = 3;
     SaveConfig();
@@ -152,7 +152,7 @@ TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     ASSERT_EQ(b.size(), 64u);
     EXPECT_EQ(FieldAt(b, 0), ConfigRgb(102, 0, 0));
     EXPECT_EQ(FieldAt(b, 24), 9);
-    EXPECT_EQ(FieldAt(b, 28), 0);
+    EXPECT_EQ(FieldAt(b, 28), 4);  // the sheet on show
     EXPECT_EQ(FieldAt(b, 32), 0);
     EXPECT_EQ(FieldAt(b, 40), ConfigRgb(128, 128, 128));
     EXPECT_EQ(FieldAt(b, 48), 2);
@@ -164,8 +164,7 @@ TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     const ConfigRecord written = config;
     config = ConfigDefaults();
     LoadConfig();
-    config.reserved[0] = written.reserved[0];
-    config.reserved[1] = written.reserved[1];
+    config.reserved = written.reserved;
     EXPECT_TRUE(SameRecord(config, written));
 }
 
