@@ -254,6 +254,15 @@ constexpr TextRow kOwnRows[] = {
      "无法写入检查报告："},
     {TEXT_SHEET_TAKE_OVER, "Převzít z Výkonu AC", "Take over from Power AC", "采用交流功率的设置"},
     {TEXT_EDITOR_REACH, "Úprava změní:", "An edit changes:", "修改作用于："},
+    {TEXT_SHEET_EXPORT, "Exportovat", "Export", "导出"},
+    {TEXT_EXPORT_WRITTEN,
+     "Nastavení a grafy záložky jsou zapsány do datové složky: ",
+     "The sheet's settings and drawings are written to the data folder: ",
+     "选项卡的设置和图形已写入数据文件夹："},
+    {TEXT_EXPORT_UNWRITABLE,
+     "Export nelze zapsat: ",
+     "The export cannot be written: ",
+     "无法写入导出文件："},
 };
 // clang-format on
 

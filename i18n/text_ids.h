@@ -181,11 +181,14 @@ enum TextId : int {
     TEXT_CHECK_REPORT_UNWRITABLE = 221,  // a check report file cannot be written; its path follows
     TEXT_SHEET_TAKE_OVER = 222,          // harmonic, dip/swell, flicker sheets: copy the AC sheet's settings
     TEXT_EDITOR_REACH = 223,             // every editor: before the names of the channels an edit changes
+    TEXT_SHEET_EXPORT = 224,             // every sheet: write its settings and drawings to files
+    TEXT_EXPORT_WRITTEN = 225,           // the export's files follow
+    TEXT_EXPORT_UNWRITABLE = 226,        // an export file cannot be written; its name follows
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_EDITOR_REACH;
+inline constexpr int TEXT_OWN_LAST = TEXT_EXPORT_UNWRITABLE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -332,6 +332,7 @@ constexpr int PWR_LED_UPPER_U3 = 95;
 constexpr int PWR_LED_LOWER_U3 = 96;
 constexpr int PWR_LBL_UNIT_U1 = 97;
 constexpr int PWR_CMD_TAKE_OVER = 98;  // copies the AC sheet's channels and frequency
+constexpr int PWR_CMD_EXPORT = 99;     // the sheet's settings as CSV, its drawings as pictures
 
 // SYNC: picture of a synchronisation mode
 constexpr int SYNC_PIC_SYNC = 2;

@@ -50,8 +50,9 @@ constexpr int kSideFieldX = 1040, kSideFieldW = 80, kSideUnitX = 1124, kSideUnit
 // Drawings.
 constexpr int kCanvasSize = 210;  // the phasor disc is drawn inside (5,5)-(205,205)
 constexpr int kGraphX = 240, kGraphY = 264;
-// Left of the graph, above the phasor disc: free on every sheet.
+// Left of the graph, above and below the phasor disc: free on every sheet.
 constexpr int kTakeOverX = 16, kTakeOverY = kGraphY + 4;
+constexpr int kExportY = kPanelH - 8 - kButtonH;
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.
 constexpr CtrlDef ChannelFrame(int id, const char* name, int row, int color) {
@@ -198,6 +199,7 @@ constexpr CtrlDef kCtrls[] = {
     Lamp(C(PWR_LED_LOWER_U3), kLowerX, RowU(2)),
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
     {C(PWR_CMD_TAKE_OVER), CtrlKind::Command, "Take over from Power AC", kTakeOverX, kTakeOverY, kCanvasSize, kButtonH, kUpdate},
+    {C(PWR_CMD_EXPORT), CtrlKind::Command, "Export", kTakeOverX, kExportY, kCanvasSize, kButtonH, kUpdate},
 };
 // clang-format on
 

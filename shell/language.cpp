@@ -134,10 +134,9 @@ constexpr int kPhaseCaptions[] = {TEXT_SHEET_POWER_L1, TEXT_SHEET_POWER_L2, TEXT
 static_assert(std::size(kPhaseCaptions) == std::size(PWR_PHASE_CTRLS));
 
 constexpr CtrlText kSheetTexts[] = {
-    {PWR_LBL_P, TEXT_SHEET_TOTAL_POWER},
-    {PWR_STR_FREQ, TEXT_SHEET_FREQUENCY},
-    {PWR_CMD_TRIGGER, TEXT_SHEET_TRIGGER},
-    {PWR_CMD_TAKE_OVER, TEXT_SHEET_TAKE_OVER},
+    {PWR_LBL_P, TEXT_SHEET_TOTAL_POWER},   {PWR_STR_FREQ, TEXT_SHEET_FREQUENCY},
+    {PWR_CMD_TRIGGER, TEXT_SHEET_TRIGGER}, {PWR_CMD_TAKE_OVER, TEXT_SHEET_TAKE_OVER},
+    {PWR_CMD_EXPORT, TEXT_SHEET_EXPORT},
 };
 
 // ---- The editors --------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "i18n/message.h"
+#include "i18n/text_ids.h"
 #include "instrument/direct.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
@@ -16,6 +18,7 @@
 #include "view/format.h"
 #include "view/panels.h"
 #include "view/refresh.h"
+#include "view/sheet_export.h"
 #include "view/sheet_numbers.h"
 #include "view/sheet_table.h"
 
@@ -149,6 +152,17 @@ void takeOverFromAc(int tab) {
     setUser(to.frequency, 0, MAP_GetDouble(MAP_DEVICE, from.frequency, 0));
 }
 
+void exportSheet(int tab) {
+    const SheetExport done = MAP_ExportSheet(tab, SheetExportBase(tab));
+    if (!done.failed.empty()) {
+        Message(TEXT_EXPORT_UNWRITABLE, done.failed);
+        return;
+    }
+    std::string files;
+    for (const std::string& file : done.written) files += (files.empty() ? "" : ", ") + file;
+    Message(TEXT_EXPORT_WRITTEN, files);
+}
+
 }  // namespace
 
 SheetEditors SetSheetEditors(const SheetEditors& installed) {
@@ -172,6 +186,10 @@ void MAP_Event(int panel, int control) {
     } else if (tab == TAB_DIP_SWELL && control == PWR_CMD_TRIGGER) {
         // The trigger starts what the instrument already holds: nothing to send or show again.
         TriggerDip();
+        return;
+    } else if (tab >= 0 && control == PWR_CMD_EXPORT) {
+        // Writes files only: nothing to send or show again.
+        exportSheet(tab);
         return;
     } else if (control == PWR_CMD_TAKE_OVER && SheetShows(tab, SHEET_TAKE_OVER)) {
         takeOverFromAc(tab);

@@ -136,6 +136,9 @@ int GetPanelAttribute(int panel, int attribute, int* value);
 int GetPanelAttribute(int panel, int attribute, std::string& value);
 int SetPanelPos(int panel, int top, int left);
 int SavePanelImage(int panel, const char* path);  // PNG of the panel with its sheets and child panels
+// A picture of one graph or canvas as drawn, also while hidden: PNG for a name ending in ".png",
+// SVG (vector) for ".svg", at the control's size. UIE_FILE for another name or a failed write.
+int SaveCtrlImage(int panel, int control, const char* path);
 
 // Left and top of a child panel count from its parent's client area; VAL_AUTO_CENTER centres it.
 constexpr int VAL_AUTO_CENTER = -2147483647;

@@ -318,6 +318,7 @@ const Row kRows[] = {
     {PWR, 96, N(PWR_LED_LOWER_U3), TextMsg},
     {PWR, 97, N(PWR_LBL_UNIT_U1), TextMsg},
     {PWR, 98, N(PWR_CMD_TAKE_OVER), Command},
+    {PWR, 99, N(PWR_CMD_EXPORT), Command},
     // Frames and captions take the ids left over.
     {PWR, 46, N(PWR_FRAME_U1), TextMsg},
     {PWR, 47, N(PWR_LBL_U1), TextMsg},
@@ -377,14 +378,14 @@ TEST(UirPanels, EveryControlHasItsIdNameAndKind) {
     }
 }
 
-TEST(UirPanels, PwrUsesEveryIdFrom2To98) {
+TEST(UirPanels, PwrUsesEveryIdFrom2To99) {
     const PanelDef* pwr = FindPanel(PWR);
     ASSERT_NE(pwr, nullptr);
     std::set<int> ids;
     for (const CtrlDef& c : pwr->ctrls) ids.insert(c.id);
-    EXPECT_EQ(ids.size(), 97u);
+    EXPECT_EQ(ids.size(), 98u);
     EXPECT_EQ(*ids.begin(), 2);
-    EXPECT_EQ(*ids.rbegin(), 98);
+    EXPECT_EQ(*ids.rbegin(), 99);
 }
 
 TEST(UirPanels, IdsUniqueAndNamesPrefixedByPanel) {
@@ -441,6 +442,7 @@ TEST(UirPanels, CallbacksWhereTheProgramExpectsThem) {
         {PWR, PWR_STR_FREQ2, "UpdateCB"},
         {PWR, PWR_CMD_TRIGGER, "UpdateCB"},
         {PWR, PWR_CMD_TAKE_OVER, "UpdateCB"},
+        {PWR, PWR_CMD_EXPORT, "UpdateCB"},
         {PWR, PWR_STR_P1, nullptr},
         {PWR, PWR_GRAPH_ALL, nullptr},
         {EDITHARM, EDITHARM_GRAPH_HARMONIC, "HarmonicCB"},
