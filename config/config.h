@@ -40,12 +40,14 @@ constexpr std::int32_t ConfigRgb(int red, int green, int blue) {
 // The factory record: no language chosen yet, so start-up asks for one.
 constexpr ConfigRecord ConfigDefaults() {
     ConfigRecord r{};
-    r.channelColor[0] = ConfigRgb(102, 0, 0);
-    r.channelColor[1] = ConfigRgb(79, 117, 0);
-    r.channelColor[2] = ConfigRgb(0, 51, 153);
-    r.channelColor[3] = ConfigRgb(242, 0, 0);
-    r.channelColor[4] = ConfigRgb(123, 183, 0);
-    r.channelColor[5] = ConfigRgb(6, 87, 255);
+    // Each stands out 3:1 or more against the dark plot and the black phasor disc, and carries the
+    // white channel names of the frames; a voltage is darker than the current of its phase.
+    r.channelColor[0] = ConfigRgb(214, 48, 48);
+    r.channelColor[1] = ConfigRgb(66, 138, 0);
+    r.channelColor[2] = ConfigRgb(58, 104, 230);
+    r.channelColor[3] = ConfigRgb(255, 92, 92);
+    r.channelColor[4] = ConfigRgb(92, 158, 0);
+    r.channelColor[5] = ConfigRgb(40, 140, 255);
     r.language = 0;
     r.plotStyle = 0;
     r.gridColor = ConfigRgb(128, 128, 128);

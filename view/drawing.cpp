@@ -57,7 +57,7 @@ void DrawVectors(int tab) {
     if (panel < 0) return;
     CanvasClear(panel, PWR_CANVAS, VAL_ENTIRE_OBJECT);
     SetPen(panel, ATTR_PEN_COLOR, VAL_WHITE);
-    SetPen(panel, ATTR_PEN_FILL_COLOR, VAL_BLACK);
+    SetPen(panel, ATTR_PEN_FILL_COLOR, PHASOR_DISC_COLOR);
     CanvasDrawOval(panel, PWR_CANVAS, MakeRect(kDiscCorner, kDiscCorner, kDiscSide, kDiscSide),
                    VAL_DRAW_INTERIOR_AND_FRAME);
     SetPen(panel, ATTR_PEN_FILL_COLOR, VAL_TRANSPARENT);

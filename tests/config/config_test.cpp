@@ -119,8 +119,8 @@ TEST_F(ConfigFile, WronglySizedFileIsKeptAsideAndReported) {
 
 TEST_F(ConfigFile, DefaultsAreTheFactoryValues) {
     const ConfigRecord d = ConfigDefaults();
-    EXPECT_EQ(d.channelColor[0], 102 * 65536);
-    EXPECT_EQ(d.channelColor[5], 6 * 65536 + 87 * 256 + 255);
+    EXPECT_EQ(d.channelColor[0], 214 * 65536 + 48 * 256 + 48);
+    EXPECT_EQ(d.channelColor[5], 40 * 65536 + 140 * 256 + 255);
     EXPECT_EQ(d.gridColor, 0x808080);
     EXPECT_EQ(d.language, 0);
     EXPECT_EQ(d.gpibAddress, 2);
@@ -150,7 +150,7 @@ TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     SaveConfig();
     const Bytes b = ReadAll("config.bin");
     ASSERT_EQ(b.size(), 64u);
-    EXPECT_EQ(FieldAt(b, 0), ConfigRgb(102, 0, 0));
+    EXPECT_EQ(FieldAt(b, 0), ConfigRgb(214, 48, 48));
     EXPECT_EQ(FieldAt(b, 24), 9);
     EXPECT_EQ(FieldAt(b, 28), 4);  // the sheet on show
     EXPECT_EQ(FieldAt(b, 32), 0);

@@ -585,7 +585,7 @@ TEST(UirLayout, TabSheetFitsTheMainCanvasAndMainFitsTheScreen) {
 }
 
 TEST(UirLayout, ChannelFramesInChannelColoursAndTogglesNamed) {
-    const int colors[] = {0x660000, 0x4F7500, 0x003399, 0xF20000, 0x7BB700, 0x0657FF};
+    const int colors[] = {0xD63030, 0x428A00, 0x3A68E6, 0xFF5C5C, 0x5C9E00, 0x288CFF};
     const int frames[] = {PWR_FRAME_U1, PWR_FRAME_U2, PWR_FRAME_U3, PWR_FRAME_I1, PWR_FRAME_I2, PWR_FRAME_I3};
     const char* names[] = {"U1", "U2", "U3", "I1", "I2", "I3"};
     const std::pair<int, int> firstToggle[] = {{EDITHARM, EDITHARM_TGL_U1},
