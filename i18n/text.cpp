@@ -263,6 +263,8 @@ constexpr TextRow kOwnRows[] = {
      "Export nelze zapsat: ",
      "The export cannot be written: ",
      "无法写入导出文件："},
+    {TEXT_PREFIX_TITLE, "Jednotka proudu", "Unit of the current", "电流单位"},
+    {TEXT_PREFIX_QUESTION, "Miliampéry, nebo ampéry? ", "Milliamperes or amperes? ", "毫安还是安培？"},
 };
 // clang-format on
 

@@ -184,11 +184,13 @@ enum TextId : int {
     TEXT_SHEET_EXPORT = 224,             // every sheet: write its settings and drawings to files
     TEXT_EXPORT_WRITTEN = 225,           // the export's files follow
     TEXT_EXPORT_UNWRITABLE = 226,        // an export file cannot be written; its name follows
+    TEXT_PREFIX_TITLE = 227,             // the milliampere question's title
+    TEXT_PREFIX_QUESTION = 228,          // the milliampere question; the number typed follows
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_EXPORT_UNWRITABLE;
+inline constexpr int TEXT_OWN_LAST = TEXT_PREFIX_QUESTION;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

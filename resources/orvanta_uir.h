@@ -226,6 +226,7 @@ constexpr int PREFIX_CMD_MA = 2;
 constexpr int PREFIX_CMD_A = 3;
 constexpr int PREFIX_CMD_RIGHT = 4;
 constexpr int PREFIX_CMD_LEFT = 5;
+constexpr int PREFIX_LBL_QUESTION = 6;  // the question with the number typed
 
 // PRESET: presets dialog
 constexpr int PRESET_LST_PRESET = 2;

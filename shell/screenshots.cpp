@@ -30,6 +30,7 @@
 #include "shell/program_start.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
+#include "view/events.h"
 #include "view/refresh.h"
 
 namespace fs = std::filesystem;
@@ -394,7 +395,7 @@ int main(int argc, char* argv[]) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
                 def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
-                def.id == OPTIONS || def.id == LANGUAGE) {
+                def.id == OPTIONS || def.id == LANGUAGE || def.id == PREFIX) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
@@ -402,6 +403,13 @@ int main(int argc, char* argv[]) {
             for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             save(panel, "dialog_" + name);
             DiscardPanel(panel);
+        }
+        // The milliampere question as it asks about a current typed on the AC sheet.
+        if (UiTest_Type(poweracHandle, PWR_STR_I1, "150") == 0) {
+            const int question = LoadPrefixQuestion(poweracHandle, PWR_STR_I1);
+            save(question, "dialog_prefix");
+            DiscardPanel(question);
+            MAP_Refresh(1);  // the field shows the stored current again
         }
         // The shell's own dialogs as they open, filled in.
         const struct {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "i18n/message.h"
+#include "i18n/text.h"
 #include "i18n/text_ids.h"
 #include "instrument/direct.h"
 #include "instrument/instrument.h"
@@ -27,7 +28,9 @@ namespace {
 constexpr int kTextSize = 100;              // what a tab sheet's field holds, with the terminating zero
 constexpr double kChangesPerHertz = 120.0;  // the flicker sheet counts two changes per period
 constexpr double kAskAbove = 0.3;           // amperes: anything smaller is taken as amperes at once
-constexpr int kPrefixBelowField = 30;       // pixels between the field's top and the question's
+// Pixels between the field's top and the question's: below the field and the question's own
+// title bar, so that the number just typed stays in sight.
+constexpr int kPrefixBelowField = 64;
 
 SheetEditors editors;
 
@@ -216,6 +219,10 @@ int LoadPrefixQuestion(int panel, int control) {
     GetCtrlAttribute(panel, control, ATTR_LEFT, &l);
     GetCtrlAttribute(panel, control, ATTR_TOP, &t);
     SetPanelPos(question, top + t + kPrefixBelowField, left + l);
+    std::string typed;
+    GetCtrlVal(panel, control, typed);
+    SetPanelAttribute(question, ATTR_TITLE, GetText(TEXT_PREFIX_TITLE));
+    SetCtrlVal(question, PREFIX_LBL_QUESTION, (GetText(TEXT_PREFIX_QUESTION) + typed).c_str());
     return question;
 }
 

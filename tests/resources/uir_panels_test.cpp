@@ -235,6 +235,7 @@ const Row kRows[] = {
     {PREFIX, 3, N(PREFIX_CMD_A), Command},
     {PREFIX, 4, N(PREFIX_CMD_RIGHT), Command},
     {PREFIX, 5, N(PREFIX_CMD_LEFT), Command},
+    {PREFIX, 6, N(PREFIX_LBL_QUESTION), TextMsg},  // ours: the question itself
 
     {PRESET, 2, N(PRESET_LST_PRESET), ListBox},
     {PRESET, 3, N(PRESET_CMD_SAVE), Command},

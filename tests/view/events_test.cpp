@@ -124,6 +124,15 @@ TEST_F(Events, MilliampereQuestion) {
     UiTest_TypeAndCommit(sheet(), PWR_STR_I1, "150");
     EXPECT_EQ(UiTest_QueuedSteps(), 0);
     EXPECT_DOUBLE_EQ(userDouble(VAR_AC_AMPLITUDE, 3), 0.15);
+    // The question says what it asks, about the number typed.
+    UiTest_Type(sheet(), PWR_STR_I2, "250");
+    const int question = LoadPrefixQuestion(sheet(), PWR_STR_I2);
+    ASSERT_GT(question, 0);
+    std::string title;
+    GetPanelAttribute(question, ATTR_TITLE, title);
+    EXPECT_EQ(title, "Unit of the current");
+    EXPECT_EQ(UiTest_Text(question, PREFIX_LBL_QUESTION), "Milliamperes or amperes? 250");
+    DiscardPanel(question);
     EXPECT_EQ(amplitude(3), "150.000");
 
     // Amperes: limited to the largest current.
@@ -202,7 +211,7 @@ TEST_F(Events, MilliampereQuestionAppearsAtTheField) {
     GetCtrlAttribute(sheet(), PWR_STR_I2, ATTR_TOP, &fieldTop);
     EXPECT_GT(sheetTop, 0);  // the sheet lies below the main panel's tool bar
     EXPECT_EQ(left, mainLeft + sheetLeft + fieldLeft);
-    EXPECT_EQ(top, mainTop + sheetTop + fieldTop + 30);
+    EXPECT_EQ(top, mainTop + sheetTop + fieldTop + 64);  // below the field and the question's title bar
     DiscardPanel(question);
 }
 
