@@ -265,6 +265,7 @@ constexpr TextRow kOwnRows[] = {
      "无法写入导出文件："},
     {TEXT_PREFIX_TITLE, "Jednotka proudu", "Unit of the current", "电流单位"},
     {TEXT_PREFIX_QUESTION, "Miliampéry, nebo ampéry? ", "Milliamperes or amperes? ", "毫安还是安培？"},
+    {TEXT_PRESET_NAME_EXAMPLE, "např. Síť 230 V 50 Hz", "e.g. Mains 230 V 50 Hz", "例如：电网 230 V 50 Hz"},
 };
 // clang-format on
 

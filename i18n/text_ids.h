@@ -186,11 +186,12 @@ enum TextId : int {
     TEXT_EXPORT_UNWRITABLE = 226,        // an export file cannot be written; its name follows
     TEXT_PREFIX_TITLE = 227,             // the milliampere question's title
     TEXT_PREFIX_QUESTION = 228,          // the milliampere question; the number typed follows
+    TEXT_PRESET_NAME_EXAMPLE = 229,      // the preset name field's grey prompt while empty
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_PREFIX_QUESTION;
+inline constexpr int TEXT_OWN_LAST = TEXT_PRESET_NAME_EXAMPLE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -383,7 +383,7 @@ int main(int argc, char* argv[]) {
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
             {LoadConfirmPanel(TEXT_CHECK_CONFIRM), "dialog_check_confirm"},
             {LoadMessagePanel(TEXT_CALIBRATOR_REFUSED, "SOUR:FREQ? (*ESR? 32)"), "dialog_message_refused"},
-            {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
+            {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "", 64, TEXT_PRESET_NAME_EXAMPLE), "dialog_input"},
         };
         for (const auto& m : messages) {
             DisplayPanel(m.panel);

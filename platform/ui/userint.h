@@ -221,13 +221,14 @@ enum UiAttribute {
     ATTR_XGRID_VISIBLE = 2031,
     ATTR_YGRID_VISIBLE = 2032,
     ATTR_XAXIS_OFFSET = 2033,
-    ATTR_PICT_BGCOLOR = 2034,  // canvas background
-    ATTR_NUM_PLOTS = 2035,     // read only
-    ATTR_IMAGE_FILE = 2036,    // picture: the file shown, "" for none
-    ATTR_SHORTCUT_KEY = 2037,  // a virtual key or character that commits the button
-    ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
-    ATTR_FIT_HEIGHT = 2039,    // read only: text message: the height that shows all of its text
-    ATTR_LAMP_HATCHED = 2040,  // LED: 1 draws stripes across its lit colour (a state not confirmed)
+    ATTR_PICT_BGCOLOR = 2034,      // canvas background
+    ATTR_NUM_PLOTS = 2035,         // read only
+    ATTR_IMAGE_FILE = 2036,        // picture: the file shown, "" for none
+    ATTR_SHORTCUT_KEY = 2037,      // a virtual key or character that commits the button
+    ATTR_XDIVISIONS = 2038,        // graph: major divisions of a manual x range, 0 for automatic ticks
+    ATTR_FIT_HEIGHT = 2039,        // read only: text message: the height that shows all of its text
+    ATTR_LAMP_HATCHED = 2040,      // LED: 1 draws stripes across its lit colour (a state not confirmed)
+    ATTR_PLACEHOLDER_TEXT = 2060,  // string: the grey prompt an empty field shows
 };
 
 enum UiCtrlStyle {
