@@ -383,6 +383,11 @@ int main(int argc, char* argv[]) {
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
             {LoadConfirmPanel(TEXT_CHECK_CONFIRM), "dialog_check_confirm"},
             {LoadMessagePanel(TEXT_CALIBRATOR_REFUSED, "SOUR:FREQ? (*ESR? 32)"), "dialog_message_refused"},
+            {LoadMessagePanel(TEXT_EXPORT_WRITTEN,
+                              "\nexport-ac-20270104-143000.csv\nexport-ac-20270104-143000-waves.png"
+                              "\nexport-ac-20270104-143000-waves.svg\nexport-ac-20270104-143000-phasors.png"
+                              "\nexport-ac-20270104-143000-phasors.svg"),
+             "dialog_message_export"},
             {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "", 64, TEXT_PRESET_NAME_EXAMPLE), "dialog_input"},
         };
         for (const auto& m : messages) {

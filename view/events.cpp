@@ -162,7 +162,8 @@ void exportSheet(int tab) {
         return;
     }
     std::string files;
-    for (const std::string& file : done.written) files += (files.empty() ? "" : ", ") + file;
+    // One name a line: the names are long and alike.
+    for (const std::string& file : done.written) files += "\n" + file;
     Message(TEXT_EXPORT_WRITTEN, files);
 }
 
