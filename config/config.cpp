@@ -17,16 +17,12 @@ namespace {
 constexpr int kFields = CONFIG_FILE_SIZE / 4;
 using Image = std::array<unsigned char, CONFIG_FILE_SIZE>;
 
-// Field order of the file; the reserved field is written as 0 whatever the record holds.
+// Field order of the file.
 std::array<std::int32_t*, kFields> Fields(ConfigRecord& r) {
     return {&r.channelColor[0], &r.channelColor[1], &r.channelColor[2], &r.channelColor[3],
             &r.channelColor[4], &r.channelColor[5], &r.language,        &r.flickerEdition,
-            &r.reserved,        &r.plotStyle,       &r.gridColor,       &r.interfaceType,
+            &r.lastSheet,       &r.plotStyle,       &r.gridColor,       &r.interfaceType,
             &r.gpibAddress,     &r.comPort,         &r.baudRate,        &r.syncMode};
-}
-
-bool IsReserved(int field) {
-    return field == 8;
 }
 
 // The file is little-endian whatever the host is.
@@ -34,7 +30,7 @@ Image Encode(ConfigRecord r) {
     Image image{};
     auto fields = Fields(r);
     for (int i = 0; i < kFields; ++i) {
-        const auto v = IsReserved(i) ? 0u : static_cast<std::uint32_t>(*fields[i]);
+        const auto v = static_cast<std::uint32_t>(*fields[i]);
         for (int b = 0; b < 4; ++b) image[i * 4 + b] = static_cast<unsigned char>(v >> (8 * b));
     }
     return image;
@@ -44,7 +40,6 @@ ConfigRecord Decode(const Image& image) {
     ConfigRecord r = ConfigDefaults();
     auto fields = Fields(r);
     for (int i = 0; i < kFields; ++i) {
-        if (IsReserved(i)) continue;
         std::uint32_t v = 0;
         for (int b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(image[i * 4 + b]) << (8 * b);
         *fields[i] = static_cast<std::int32_t>(v);

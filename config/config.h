@@ -20,7 +20,9 @@ struct ConfigRecord {
     // Which Pst table the flicker editor uses (FlickEdition, editors/flicker_tables.h). It sits in
     // what was the first reserved field, so the 0 of every older file means the default table.
     std::int32_t flickerEdition;
-    std::int32_t reserved;   // kept 0 in the file
+    // The tab sheet on show at exit (MapTab), opened at the next start. It sits in what was the
+    // second reserved field; older files hold 0 there, the sheet they opened on.
+    std::int32_t lastSheet;
     std::int32_t plotStyle;  // 0 thin line, 5 fat line
     std::int32_t gridColor;
     std::int32_t interfaceType;  // 0 GPIB, 1 RS-232
@@ -40,12 +42,14 @@ constexpr std::int32_t ConfigRgb(int red, int green, int blue) {
 // The factory record: no language chosen yet, so start-up asks for one.
 constexpr ConfigRecord ConfigDefaults() {
     ConfigRecord r{};
-    r.channelColor[0] = ConfigRgb(102, 0, 0);
-    r.channelColor[1] = ConfigRgb(79, 117, 0);
-    r.channelColor[2] = ConfigRgb(0, 51, 153);
-    r.channelColor[3] = ConfigRgb(242, 0, 0);
-    r.channelColor[4] = ConfigRgb(123, 183, 0);
-    r.channelColor[5] = ConfigRgb(6, 87, 255);
+    // Each stands out 3:1 or more against the dark plot and the black phasor disc, and carries the
+    // white channel names of the frames; a voltage is darker than the current of its phase.
+    r.channelColor[0] = ConfigRgb(214, 48, 48);
+    r.channelColor[1] = ConfigRgb(66, 138, 0);
+    r.channelColor[2] = ConfigRgb(58, 104, 230);
+    r.channelColor[3] = ConfigRgb(255, 92, 92);
+    r.channelColor[4] = ConfigRgb(92, 158, 0);
+    r.channelColor[5] = ConfigRgb(40, 140, 255);
     r.language = 0;
     r.flickerEdition = 0;
     r.plotStyle = 0;

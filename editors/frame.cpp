@@ -4,8 +4,11 @@
 #include <bitset>
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include "i18n/message.h"
+#include "i18n/text.h"
+#include "i18n/text_ids.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/ui/userint.h"
@@ -47,15 +50,15 @@ constexpr std::span<const int> kNothingShared;
 
 const EditorRules kRules[EDITOR_COUNT] = {
     {&EDITOR_FRAMES[EDITOR_HARMONIC], SheetOfEditor(EDITOR_HARMONIC), VAR_HARM_GROUP, &selectedHarmChannel,
-     false, kHarmonicJoin, kHarmonicJoin},
+     false, kHarmonicJoin, kHarmonicJoin, true},
     {&EDITOR_FRAMES[EDITOR_MODULATION], SheetOfEditor(EDITOR_MODULATION), VAR_MOD_GROUP, &selectedModChannel,
-     false, kModulationJoin, kModulationJoin},
+     false, kModulationJoin, kModulationJoin, false},
     {&EDITOR_FRAMES[EDITOR_RAMP], SheetOfEditor(EDITOR_RAMP), VAR_DIP_GROUP, &selectedRampChannel, true,
-     kRampJoin, kRampShared},
+     kRampJoin, kRampShared, false},
     {&EDITOR_FRAMES[EDITOR_INTER], SheetOfEditor(EDITOR_INTER), VAR_INTER_GROUP, &selectedInterChannel, true,
-     kInterJoin, kNothingShared},
+     kInterJoin, kNothingShared, false},
     {&EDITOR_FRAMES[EDITOR_FLICKER], SheetOfEditor(EDITOR_FLICKER), VAR_HARM_GROUP, &selectedFlickChannel,
-     true, kFlickerJoin, kNothingShared},
+     true, kFlickerJoin, kNothingShared, false},
 };
 
 static_assert(EDITOR_FRAMES[EDITOR_HARMONIC].panel == EDITHARM &&
@@ -84,18 +87,19 @@ void noteEdit(int editor, int variable) {
         edited[editor].set(static_cast<std::size_t>(variable));
 }
 
-void setLead(int editor, int channel, int lead) {
+// `noted`: the operator's own change of the groups, unsent until OK.
+void setLead(int editor, int channel, int lead, bool noted = true) {
     MAP_SetVariable(MAP_USER, kRules[editor].groupVariable, channel, &lead);
-    noteEdit(editor, kRules[editor].groupVariable);
+    if (noted) noteEdit(editor, kRules[editor].groupVariable);
 }
 
 // The lead leaves its group: the lowest remaining member leads the others.
-void passLead(int editor, int lead) {
+void passLead(int editor, int lead, bool noted = true) {
     int next = -1;
     for (int c = 0; c < MAP_CHANNELS; ++c) {
         if (c == lead || FRAME_Lead(editor, c) != lead) continue;
         if (next < 0) next = c;
-        setLead(editor, c, next);
+        setLead(editor, c, next, noted);
     }
 }
 
@@ -165,16 +169,35 @@ void editGroup(int editor, int channel) {
     }
 }
 
-// The toggles show the edited group: its members pressed with white labels.
+// The toggles show the edited group: its members pressed with white labels, and named beside the
+// caption as the channels the next edit changes.
 void showGroup(int editor) {
     const EditorRules& rules = kRules[editor];
     const int panel = EditorPanel(editor);
+    std::string reach;
     for (int c = 0; c < MAP_CHANNELS; ++c) SetCtrlVal(panel, rules.frame->toggles[c], 0);
     for (int c = 0; c < MAP_CHANNELS; ++c) {
         const bool member = FRAME_Lead(editor, c) == *rules.selected;
-        if (member) SetCtrlVal(panel, rules.frame->toggles[c], 1);
+        if (member) {
+            SetCtrlVal(panel, rules.frame->toggles[c], 1);
+            if (!reach.empty()) reach += ' ';
+            reach += GetText(TEXT_CHANNEL_U1 + c);
+        }
         SetCtrlAttribute(panel, rules.frame->toggles[c], ATTR_LABEL_COLOR,
                          member ? MakeColor(255, 255, 255) : EditorLabelColor());
+    }
+    SetCtrlVal(panel, rules.frame->reach, reach.c_str());
+}
+
+static_assert(TEXT_CHANNEL_I3 == TEXT_CHANNEL_U1 + MAP_CHANNELS - 1, "channel names in channel order");
+
+// The channel leaves its group as the operator's group edit would let it, but as part of opening:
+// nothing the operator changed yet.
+void standAlone(int editor, int channel) {
+    if (leadsOthers(editor, channel)) {
+        passLead(editor, channel, false);
+    } else if (FRAME_Lead(editor, channel) != channel) {
+        setLead(editor, channel, channel, false);
     }
 }
 
@@ -352,6 +375,7 @@ void FRAME_Write(int editor, int variable, int* value) {
 void FRAME_Open(int editor, int channel, const EditorActions& actions) {
     if (!validEditor(editor)) return;
     endGroupEdit(editor);
+    if (kRules[editor].opensAlone && validChannel(channel)) standAlone(editor, channel);
     select(editor, channel, actions);
     DisplayPanel(EditorPanel(editor));
 }

@@ -39,6 +39,10 @@ struct EditorRules {
     // channel alone (an amplitude typed on the dip/swell, interharmonic or flicker sheet, and the
     // partner checked against it, are that channel's).
     std::span<const int> shared;
+    // Opened from a sheet's channel button, the editor edits that channel alone: the channel leaves
+    // its group (keeping the content the group shares), so that a default group of all six does not
+    // carry an edit meant for one channel to the others. Cancel brings the group back.
+    bool opensAlone;
 };
 const EditorRules& EditorRulesOf(int editor);
 
@@ -70,7 +74,8 @@ struct EditorActions {
     int (*accepted)() = nullptr;            // OK, after the update cycle: 0 keeps the editor open
 };
 
-// Opens an editor for a channel: group-edit mode off, the channel selected, the panel shown.
+// Opens an editor for a channel: group-edit mode off, the channel selected (alone where the editor
+// opensAlone), the panel shown. The frame names the channels an edit will change above the toggles.
 void FRAME_Open(int editor, int channel, const EditorActions& actions);
 // A commit on one of the frame's controls. 1 when the control belongs to the frame.
 int FRAME_Commit(int editor, int control, const EditorActions& actions);

@@ -44,7 +44,13 @@ RampEnvelope RampEnvelopeOf(const RampSettings& s) {
     }
     yMax *= levelScale;
     yMin *= levelScale;
-    if (!(yMax > yMin)) yMax = yMin + RAMP_MIN_SPAN;
+    if (!(yMax > yMin)) {
+        yMax = yMin + RAMP_MIN_SPAN;
+    } else {
+        const double room = (yMax - yMin) * RAMP_HEADROOM;
+        if (yMax > 0) yMax += room;
+        if (yMin < 0) yMin -= room;
+    }
     e.yMin = yMin;
     e.yMax = yMax;
     e.xMax = last * timeScale;

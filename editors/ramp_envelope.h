@@ -34,6 +34,9 @@ inline constexpr double RAMP_MICRO_FROM = 0.001;
 inline constexpr double RAMP_MILLIAMPERE_BELOW = 1.0;
 // A level axis never collapses to nothing (all levels 0): it then spans one of its units.
 inline constexpr double RAMP_MIN_SPAN = 1.0;
+// Room beyond the outermost level, as a share of the span, so that the normal level is never drawn
+// on the graph's border.
+inline constexpr double RAMP_HEADROOM = 0.1;
 
 // Level L1 during T1, a straight ramp to L2 = A1 level / 100 over T2, L2 for T3, back over T4, L1
 // for T5. The time unit follows the last breakpoint.

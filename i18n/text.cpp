@@ -295,6 +295,20 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_TIP_OFF, "Vypnout výstupy (F12 kdekoli v programu)", "Switch the outputs off (F12 anywhere in the program)", "关闭输出（在程序任何位置按 F12）"},
     {TEXT_TIP_OUTPUT_LAMP, "Zelená: výstupy zapnuty podle kalibrátoru; tmavá: vypnuty; oranžová s pruhy: nepotvrzeno", "Green: the calibrator reports the outputs on; dark: off; amber with stripes: not confirmed", "绿色：校准器报告输出已打开；暗色：关闭；带条纹的琥珀色：未确认"},
     {TEXT_TIP_CONNECT_LAMP, "Zelená: kalibrátor připojen; prázdná: nepřipojen", "Green: a calibrator is connected; empty: none", "绿色：已连接校准器；空心：未连接"},
+    {TEXT_SHEET_TAKE_OVER, "Převzít z Výkonu AC", "Take over from Power AC", "采用交流功率的设置"},
+    {TEXT_EDITOR_REACH, "Úprava změní:", "An edit changes:", "修改作用于："},
+    {TEXT_SHEET_EXPORT, "Exportovat", "Export", "导出"},
+    {TEXT_EXPORT_WRITTEN,
+     "Nastavení a grafy záložky jsou zapsány do datové složky: ",
+     "The sheet's settings and drawings are written to the data folder: ",
+     "选项卡的设置和图形已写入数据文件夹："},
+    {TEXT_EXPORT_UNWRITABLE,
+     "Export nelze zapsat: ",
+     "The export cannot be written: ",
+     "无法写入导出文件："},
+    {TEXT_PREFIX_TITLE, "Jednotka proudu", "Unit of the current", "电流单位"},
+    {TEXT_PREFIX_QUESTION, "Miliampéry, nebo ampéry? ", "Milliamperes or amperes? ", "毫安还是安培？"},
+    {TEXT_PRESET_NAME_EXAMPLE, "např. Síť 230 V 50 Hz", "e.g. Mains 230 V 50 Hz", "例如：电网 230 V 50 Hz"},
 };
 // clang-format on
 

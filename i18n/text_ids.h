@@ -210,11 +210,19 @@ enum TextId : int {
     TEXT_TIP_OFF = 250,                     // tooltip
     TEXT_TIP_OUTPUT_LAMP = 251,             // tooltip
     TEXT_TIP_CONNECT_LAMP = 252,            // tooltip
+    TEXT_SHEET_TAKE_OVER = 253,      // harmonic, dip/swell, flicker sheets: copy the AC sheet's settings
+    TEXT_EDITOR_REACH = 254,         // every editor: before the names of the channels an edit changes
+    TEXT_SHEET_EXPORT = 255,         // every sheet: write its settings and drawings to files
+    TEXT_EXPORT_WRITTEN = 256,       // the export's files follow
+    TEXT_EXPORT_UNWRITABLE = 257,    // an export file cannot be written; its name follows
+    TEXT_PREFIX_TITLE = 258,         // the milliampere question's title
+    TEXT_PREFIX_QUESTION = 259,      // the milliampere question; the number typed follows
+    TEXT_PRESET_NAME_EXAMPLE = 260,  // the preset name field's grey prompt while empty
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_TIP_CONNECT_LAMP;
+inline constexpr int TEXT_OWN_LAST = TEXT_PRESET_NAME_EXAMPLE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -47,6 +47,8 @@ constexpr int EDITFLICK_TEXTMSG = 18;
 constexpr int EDITFLICK_LBL_UNIT_AMPLITUDE2 = 19;
 constexpr int EDITFLICK_LBL_PST_NOTE = 20;
 constexpr int EDITFLICK_STR_EDITION = 21;
+constexpr int EDITFLICK_LBL_REACH_CAPTION = 22;  // before the channels an edit changes
+constexpr int EDITFLICK_LBL_REACH = 23;          // the channels an edit changes
 
 // EDITHARM: harmonic editor
 constexpr int EDITHARM_GRAPH_HARMONIC = 2;
@@ -74,7 +76,9 @@ constexpr int EDITHARM_LBL_FREQUENCY = 23;
 constexpr int EDITHARM_LBL_PERC = 24;
 constexpr int EDITHARM_LBL_HARMONIC = 25;
 constexpr int EDITHARM_LBL_OVER = 26;
-constexpr int EDITHARM_LBL_DEG = 27;  // unit of the phase field
+constexpr int EDITHARM_LBL_DEG = 27;            // unit of the phase field
+constexpr int EDITHARM_LBL_REACH_CAPTION = 28;  // before the channels an edit changes
+constexpr int EDITHARM_LBL_REACH = 29;          // the channels an edit changes
 
 // EDITINTER: interharmonic editor
 constexpr int EDITINTER_STR_AMPLITUDE1 = 2;
@@ -93,6 +97,8 @@ constexpr int EDITINTER_LBL_CHANNEL = 14;
 constexpr int EDITINTER_DECORATION = 15;
 constexpr int EDITINTER_LBL_UNIT_AMPLITUDE1 = 16;
 constexpr int EDITINTER_LBL_UNIT_AMPLITUDE2 = 17;
+constexpr int EDITINTER_LBL_REACH_CAPTION = 18;  // before the channels an edit changes
+constexpr int EDITINTER_LBL_REACH = 19;          // the channels an edit changes
 
 // EDITMOD: modulation editor
 constexpr int EDITMOD_RING_SHAPE = 2;
@@ -113,6 +119,8 @@ constexpr int EDITMOD_LBL_CHANNEL = 16;
 constexpr int EDITMOD_DECORATION = 17;
 constexpr int EDITMOD_LBL_UNIT_DEPTH = 18;
 constexpr int EDITMOD_LBL_UNIT_DUTY = 19;
+constexpr int EDITMOD_LBL_REACH_CAPTION = 20;  // before the channels an edit changes
+constexpr int EDITMOD_LBL_REACH = 21;          // the channels an edit changes
 
 // EDITRAMP: dip/swell editor
 constexpr int EDITRAMP_STR_AMPLITUDE1 = 2;
@@ -150,6 +158,8 @@ constexpr int EDITRAMP_LBL_UNIT_T3 = 33;
 constexpr int EDITRAMP_LBL_UNIT_T4 = 34;
 constexpr int EDITRAMP_LBL_UNIT_T5 = 35;
 constexpr int EDITRAMP_LBL_UNIT_ANGLE = 36;
+constexpr int EDITRAMP_LBL_REACH_CAPTION = 37;  // before the channels an edit changes
+constexpr int EDITRAMP_LBL_REACH = 38;          // the channels an edit changes
 
 // INPUT: one-line text prompt
 constexpr int INPUT_CMD_CANCEL = 2;
@@ -226,6 +236,7 @@ constexpr int PREFIX_CMD_MA = 2;
 constexpr int PREFIX_CMD_A = 3;
 constexpr int PREFIX_CMD_RIGHT = 4;
 constexpr int PREFIX_CMD_LEFT = 5;
+constexpr int PREFIX_LBL_QUESTION = 6;  // the question with the number typed
 
 // PRESET: presets dialog
 constexpr int PRESET_LST_PRESET = 2;
@@ -343,6 +354,8 @@ constexpr int PWR_LBL_UNBALANCE_I = 104;
 constexpr int PWR_STR_UNBALANCE_I_NEGATIVE = 105;
 constexpr int PWR_STR_UNBALANCE_I_ZERO = 106;
 constexpr int PWR_LBL_UNBALANCE_REVERSED = 107;
+constexpr int PWR_CMD_TAKE_OVER = 108;  // copies the AC sheet's channels and frequency
+constexpr int PWR_CMD_EXPORT = 109;     // the sheet's settings as CSV, its drawings as pictures
 
 // SYNC: picture of a synchronisation mode
 constexpr int SYNC_PIC_SYNC = 2;

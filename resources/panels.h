@@ -17,12 +17,12 @@ constexpr int kToggleW = 56;
 constexpr int kToggleH = 28;
 
 // Default channel colours (as the configuration's defaults), U1 U2 U3 I1 I2 I3.
-constexpr int kColorU1 = 0x660000;
-constexpr int kColorU2 = 0x4F7500;
-constexpr int kColorU3 = 0x003399;
-constexpr int kColorI1 = 0xF20000;
-constexpr int kColorI2 = 0x7BB700;
-constexpr int kColorI3 = 0x0657FF;
+constexpr int kColorU1 = 0xD63030;
+constexpr int kColorU2 = 0x428A00;
+constexpr int kColorU3 = 0x3A68E6;
+constexpr int kColorI1 = 0xFF5C5C;
+constexpr int kColorI2 = 0x5C9E00;
+constexpr int kColorI3 = 0x288CFF;
 // The total-power frame starts in a neutral grey; the program repaints it at start-up.
 constexpr int kColorNeutral = 0x777777;
 

@@ -164,13 +164,15 @@ constexpr CtrlDef kOptionsCtrls[] = {
 // ---- PREFIX ---------------------------------------------------------------------------------
 // Pops up under a current field: is the typed number in milliamperes or in amperes? Left and right
 // only move the focus between the two answers, so they need no face of their own.
-constexpr int kPrefixW = 184, kPrefixH = 46;
+// The question above the two answers names the number typed.
+constexpr int kPrefixW = 320, kPrefixH = 80, kPrefixAnswerY = 40;
 // clang-format off
 constexpr CtrlDef kPrefixCtrls[] = {
-    {C(PREFIX_CMD_MA), CtrlKind::Command, "mA", 8, 8, 80, kButtonH, nullptr, {}, CF_BOLD},
-    {C(PREFIX_CMD_A), CtrlKind::Command, "A", 96, 8, 80, kButtonH, nullptr, {}, CF_BOLD},
-    {C(PREFIX_CMD_RIGHT), CtrlKind::Command, ">", 96, 8, 80, kButtonH, nullptr, {}, CF_HIDDEN},
-    {C(PREFIX_CMD_LEFT), CtrlKind::Command, "<", 8, 8, 80, kButtonH, nullptr, {}, CF_HIDDEN},
+    {C(PREFIX_CMD_MA), CtrlKind::Command, "mA", 8, kPrefixAnswerY, 148, kButtonH, nullptr, {}, CF_BOLD},
+    {C(PREFIX_CMD_A), CtrlKind::Command, "A", 164, kPrefixAnswerY, 148, kButtonH, nullptr, {}, CF_BOLD},
+    {C(PREFIX_CMD_RIGHT), CtrlKind::Command, ">", 164, kPrefixAnswerY, 148, kButtonH, nullptr, {}, CF_HIDDEN},
+    {C(PREFIX_CMD_LEFT), CtrlKind::Command, "<", 8, kPrefixAnswerY, 148, kButtonH, nullptr, {}, CF_HIDDEN},
+    {C(PREFIX_LBL_QUESTION), CtrlKind::TextMsg, "Is the number in milliamperes or in amperes?", 8, 10, 304, 20},
 };
 // clang-format on
 

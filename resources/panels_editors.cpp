@@ -26,8 +26,30 @@ constexpr CtrlDef Toggle(int id, const char* name, int channel, const char* call
 constexpr CtrlDef GroupToggle(int id, const char* name, const char* callback) {
     return {id, name, CtrlKind::Toggle, "Group", kGroupX, kToggleY, kGroupW, kToggleH, callback};
 }
+constexpr int kCaptionY = 6, kCaptionH = 18;
 constexpr CtrlDef ChannelCaption(int id, const char* name) {
-    return {id, name, CtrlKind::TextMsg, "Channel setting", 16, 6, 240, 18, nullptr, {}, CF_BOLD};
+    return {id, name,   CtrlKind::TextMsg, "Channel setting", 16, kCaptionY, 160, kCaptionH, nullptr,
+            {}, CF_BOLD};
+}
+// On the caption's line: which channels the next edit changes, so that a group is never a surprise.
+constexpr int kReachCaptionX = 176, kReachCaptionW = 124, kReachX = kReachCaptionX + kReachCaptionW + 4;
+constexpr CtrlDef ReachCaption(int id, const char* name) {
+    return {id,
+            name,
+            CtrlKind::TextMsg,
+            "An edit changes:",
+            kReachCaptionX,
+            kCaptionY,
+            kReachCaptionW,
+            kCaptionH,
+            nullptr,
+            {},
+            CF_RIGHT};
+}
+constexpr CtrlDef Reach(int id, const char* name, int panelW) {
+    return {
+        id, name,   CtrlKind::TextMsg, "U1", kReachX, kCaptionY, panelW - kReachX - 16, kCaptionH, nullptr,
+        {}, CF_BOLD};
 }
 constexpr CtrlDef ChannelFrame(int id, const char* name, int panelW, int height) {
     return {id, name, CtrlKind::Frame, "", 8, 26, panelW - 16, height};
@@ -91,6 +113,8 @@ constexpr CtrlDef kHarmCtrls[] = {
     {C(EDITHARM_LBL_HARMONIC), CtrlKind::TextMsg, "1.", 88, kHarmRowY + 2, 44, 20, nullptr, {}, CF_RIGHT | CF_BOLD},
     {C(EDITHARM_LBL_OVER), CtrlKind::TextMsg, "Over range", 508, kHarmRowY + 2, 100, 20},
     {C(EDITHARM_LBL_DEG), CtrlKind::TextMsg, "°", 350, kHarmRowY + 2, 18, 20},
+    ReachCaption(C(EDITHARM_LBL_REACH_CAPTION)),
+    Reach(C(EDITHARM_LBL_REACH), kHarmW),
 };
 // clang-format on
 
@@ -120,6 +144,8 @@ constexpr CtrlDef kModCtrls[] = {
     ChannelCaption(C(EDITMOD_LBL_CHANNEL)),
     Unit(C(EDITMOD_LBL_UNIT_DEPTH), "%", 130, 156),
     Unit(C(EDITMOD_LBL_UNIT_DUTY), "%", 130, 208),
+    ReachCaption(C(EDITMOD_LBL_REACH_CAPTION)),
+    Reach(C(EDITMOD_LBL_REACH), kModW),
 };
 // clang-format on
 
@@ -175,6 +201,8 @@ constexpr CtrlDef kRampCtrls[] = {
     Unit(C(EDITRAMP_LBL_UNIT_T4), "s", 112, TimeY(3)),
     Unit(C(EDITRAMP_LBL_UNIT_T5), "s", 112, TimeY(4)),
     Unit(C(EDITRAMP_LBL_UNIT_ANGLE), "°", 438, kRampChannelY, CF_HIDDEN),
+    ReachCaption(C(EDITRAMP_LBL_REACH_CAPTION)),
+    Reach(C(EDITRAMP_LBL_REACH), kRampW),
 };
 // clang-format on
 
@@ -201,6 +229,8 @@ constexpr CtrlDef kInterCtrls[] = {
     ChannelCaption(C(EDITINTER_LBL_CHANNEL)),
     Unit(C(EDITINTER_LBL_UNIT_AMPLITUDE1), "V", 130, 104),
     Unit(C(EDITINTER_LBL_UNIT_AMPLITUDE2), "V", 304, 104),
+    ReachCaption(C(EDITINTER_LBL_REACH_CAPTION)),
+    Reach(C(EDITINTER_LBL_REACH), kInterW),
 };
 // clang-format on
 
@@ -236,6 +266,8 @@ constexpr CtrlDef kFlickCtrls[] = {
     // Shown only while it has something to say (an empty text message would draw as a lamp).
     {C(EDITFLICK_LBL_PST_NOTE), CtrlKind::TextMsg, "Outside the table", 16, kFlickPstY + kFieldH + 6, kFlickW - 32, 18, nullptr, {}, CF_BOLD | CF_HIDDEN},
     {C(EDITFLICK_STR_EDITION), CtrlKind::String, "Pst table", 190, kFlickPstY, 294, kFieldH, nullptr, {}, CF_INDICATOR},
+    ReachCaption(C(EDITFLICK_LBL_REACH_CAPTION)),
+    Reach(C(EDITFLICK_LBL_REACH), kFlickW),
 };
 // clang-format on
 

@@ -50,16 +50,22 @@ constexpr int kSideFieldX = 1040, kSideFieldW = 80, kSideUnitX = 1124, kSideUnit
 // Drawings.
 constexpr int kCanvasSize = 210;  // the phasor disc is drawn inside (5,5)-(205,205)
 constexpr int kGraphX = 240, kGraphY = 264;
-// The unbalance read-out: three rows under the phasors, the warning above them; all four move
-// with the phasors as the window grows.
-constexpr int kUnbalanceRowH = 15;
-constexpr int kCanvasY = kGraphY + kUnbalanceRowH + 3;
-constexpr int kUnbalanceY = kCanvasY + kCanvasSize + 2;
-static_assert(kUnbalanceY + 3 * kUnbalanceRowH <= kPanelH - 8, "the read-out fits under the phasors");
-// The caption shares the first row with the column heads, which sit at the right of their columns;
-// the rows below have one-letter captions, so the values take the width.
-constexpr int kUnbalanceCaptionX = 16, kUnbalanceCaptionW = 88, kUnbalanceRowCaptionW = 18;
-constexpr int kUnbalanceNegativeX = 36, kUnbalanceZeroX = 138, kUnbalanceValueW = 98, kUnbalanceHeadW = 28;
+constexpr int kCanvasY = kGraphY + (kPanelH - 8 - kGraphY - kCanvasSize) / 2;
+// Left of the graph, above and below the phasor disc: free on every sheet.
+constexpr int kTakeOverX = 16, kTakeOverY = kGraphY + 2;
+constexpr int kExportY = kPanelH - 8 - kButtonH;
+static_assert(kTakeOverY + kButtonH <= kCanvasY && kCanvasY + kCanvasSize <= kExportY,
+              "the two buttons fit above and below the phasors");
+
+// The AC sheet's unbalance read-out, in the right-hand column under the frequency (the second
+// frequency and the trigger that sit there on other sheets are never shown on the AC sheet): a
+// caption, the column heads, a row for the voltages and one for the currents, then the warning.
+constexpr int kUnbalanceY = 146, kUnbalanceRowH = 15;
+constexpr int kUnbalanceCaptionX = kSideX + 8, kUnbalanceCaptionW = kSideW - 16, kUnbalanceRowCaptionW = 14;
+constexpr int kUnbalanceNegativeX = kUnbalanceCaptionX + kUnbalanceRowCaptionW, kUnbalanceValueW = 57;
+constexpr int kUnbalanceZeroX = kUnbalanceNegativeX + kUnbalanceValueW, kUnbalanceHeadW = 28;
+static_assert(kUnbalanceZeroX + kUnbalanceValueW <= kSideX + kSideW - 4, "the read-out fits its column");
+static_assert(kUnbalanceY + 5 * kUnbalanceRowH <= BoxY(0) + kSideH, "the read-out fits its column");
 constexpr int HeadX(int columnX) {
     return columnX + kUnbalanceValueW - kUnbalanceHeadW;
 }
@@ -68,8 +74,7 @@ constexpr int UnbalanceRow(int row) {
 }
 constexpr CtrlDef UnbalanceText(int id, const char* name, const char* text, int x, int w, int row,
                                 unsigned flags) {
-    return {id,      name, CtrlKind::TextMsg,      text, x, UnbalanceRow(row), w, kUnbalanceRowH,
-            nullptr, {},   flags | CF_BELOW_SQUARE};
+    return {id, name, CtrlKind::TextMsg, text, x, UnbalanceRow(row), w, kUnbalanceRowH, nullptr, {}, flags};
 }
 
 // One line of the table per control kind of a channel row; row is RowU or RowI of the phase.
@@ -221,16 +226,18 @@ constexpr CtrlDef kCtrls[] = {
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
 
     UnbalanceText(C(PWR_LBL_UNBALANCE), "Unbalance", kUnbalanceCaptionX, kUnbalanceCaptionW, 0, CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", HeadX(kUnbalanceNegativeX), kUnbalanceHeadW, 0, CF_RIGHT | CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", HeadX(kUnbalanceZeroX), kUnbalanceHeadW, 0, CF_RIGHT | CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 1, CF_NONE),
-    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 1, CF_RIGHT),
-    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 1, CF_RIGHT),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 2, CF_NONE),
-    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
-    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", HeadX(kUnbalanceNegativeX), kUnbalanceHeadW, 1, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", HeadX(kUnbalanceZeroX), kUnbalanceHeadW, 1, CF_RIGHT | CF_BOLD),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 2, CF_NONE),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 3, CF_NONE),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 3, CF_RIGHT),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 3, CF_RIGHT),
     // Shown only while a set is reversed (an empty text message would draw as a lamp).
-    {C(PWR_LBL_UNBALANCE_REVERSED), CtrlKind::TextMsg, "Reverse phase sequence", 16, kGraphY, kCanvasSize, kUnbalanceRowH, nullptr, {}, CF_BOLD | CF_CENTER | CF_HIDDEN | CF_WITH_SQUARE},
+    UnbalanceText(C(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence", kUnbalanceCaptionX, kUnbalanceCaptionW, 4, CF_BOLD | CF_HIDDEN),
+    {C(PWR_CMD_TAKE_OVER), CtrlKind::Command, "Take over from Power AC", kTakeOverX, kTakeOverY, kCanvasSize, kButtonH, kUpdate},
+    {C(PWR_CMD_EXPORT), CtrlKind::Command, "Export", kTakeOverX, kExportY, kCanvasSize, kButtonH, kUpdate, {}, CF_STICK_BOTTOM},
 };
 // clang-format on
 

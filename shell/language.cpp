@@ -135,10 +135,9 @@ constexpr int kPhaseCaptions[] = {TEXT_SHEET_POWER_L1, TEXT_SHEET_POWER_L2, TEXT
 static_assert(std::size(kPhaseCaptions) == std::size(PWR_PHASE_CTRLS));
 
 constexpr CtrlText kSheetTexts[] = {
-    {PWR_LBL_P, TEXT_SHEET_TOTAL_POWER},
-    {PWR_STR_FREQ, TEXT_SHEET_FREQUENCY},
-    {PWR_CMD_TRIGGER, TEXT_SHEET_TRIGGER},
-    {PWR_LBL_UNBALANCE, TEXT_UNBALANCE},
+    {PWR_LBL_P, TEXT_SHEET_TOTAL_POWER},       {PWR_STR_FREQ, TEXT_SHEET_FREQUENCY},
+    {PWR_CMD_TRIGGER, TEXT_SHEET_TRIGGER},     {PWR_LBL_UNBALANCE, TEXT_UNBALANCE},
+    {PWR_CMD_TAKE_OVER, TEXT_SHEET_TAKE_OVER}, {PWR_CMD_EXPORT, TEXT_SHEET_EXPORT},
 };
 
 // ---- The editors --------------------------------------------------------------------------------
@@ -206,6 +205,7 @@ constexpr FrameText kFrameTexts[] = {
     {&EditorFrame::ok, TEXT_OK},
     {&EditorFrame::cancel, TEXT_CANCEL},
     {&EditorFrame::group, TEXT_EDITOR_GROUP},
+    {&EditorFrame::reachCaption, TEXT_EDITOR_REACH},
 };
 
 void setEditorTexts(const EditorTexts& editor) {

@@ -78,13 +78,15 @@ int LoadConfirmPanel(int textId) {
     return panel;
 }
 
-int LoadPromptPanel(int textId, const std::string& text, int maxLength) {
+int LoadPromptPanel(int textId, const std::string& text, int maxLength, int placeholderId) {
     const int panel = loadDialog(INPUT, DIALOG_INPUT);
     if (panel < 0) return panel;
     // The question is the dialog's title.
     SetPanelAttribute(panel, ATTR_TITLE, PanelText(textId));
     if (maxLength > 0) SetCtrlAttribute(panel, INPUT_STR_INPUT, ATTR_MAX_ENTRY_LENGTH, maxLength);
     SetCtrlVal(panel, INPUT_STR_INPUT, text);
+    if (placeholderId != 0)
+        SetCtrlAttribute(panel, INPUT_STR_INPUT, ATTR_PLACEHOLDER_TEXT, PanelText(placeholderId));
     SetActiveCtrl(panel, INPUT_STR_INPUT);
     return panel;
 }
@@ -104,8 +106,8 @@ int Confirm(int textId) {
     return answer == CONFIRM_CMD_OK ? 1 : 0;
 }
 
-int Prompt(int textId, std::string& text, int maxLength) {
-    const int panel = LoadPromptPanel(textId, text, maxLength);
+int Prompt(int textId, std::string& text, int maxLength, int placeholderId) {
+    const int panel = LoadPromptPanel(textId, text, maxLength, placeholderId);
     if (panel < 0) return 0;
     // A commit of the field itself is the Enter key.
     const int answer = runDialog(panel, {INPUT_CMD_OK, INPUT_STR_INPUT, INPUT_CMD_CANCEL});

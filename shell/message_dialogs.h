@@ -20,10 +20,11 @@ int Confirm(int textId);
 // Asks for one line with text `textId` as the dialog's title; `text` is the entry's first contents.
 // 1 when the operator confirmed (OK or Enter in the field), with `text` replaced by the entry; 0
 // for Cancel, with `text` unchanged. A maxLength above 0 caps the entry at that many characters.
-int Prompt(int textId, std::string& text, int maxLength = 0);
+// An empty entry shows text `placeholderId` in grey as an example of what to type (none for 0).
+int Prompt(int textId, std::string& text, int maxLength = 0, int placeholderId = 0);
 
 // The panels as the dialogs show them, loaded and filled but neither shown nor waited for; for
 // pictures of the dialogs and for tests. The caller discards them.
 int LoadMessagePanel(int textId, const std::string& extra);
 int LoadConfirmPanel(int textId);
-int LoadPromptPanel(int textId, const std::string& text, int maxLength);
+int LoadPromptPanel(int textId, const std::string& text, int maxLength, int placeholderId = 0);

@@ -136,7 +136,7 @@ bool savePreset(int panel) {
     if (holdsPreset) {
         if (!Confirm(TEXT_CONFIRM_OVERWRITE_PRESET)) return false;
     } else {
-        if (!Prompt(TEXT_PRESET_NAME_PROMPT, nick, PRESET_NICK_MAX)) return false;
+        if (!Prompt(TEXT_PRESET_NAME_PROMPT, nick, PRESET_NICK_MAX, TEXT_PRESET_NAME_EXAMPLE)) return false;
         if (const int refusal = CheckPresetNick(nick); refusal != 0) {
             Message(refusal);
             return false;

@@ -32,6 +32,7 @@
 #include "shell/program_start.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
+#include "view/events.h"
 #include "view/refresh.h"
 
 namespace fs = std::filesystem;
@@ -466,7 +467,12 @@ int main(int argc, char* argv[]) {
             {LoadConfirmPanel(TEXT_CONFIRM_OVERWRITE_PRESET), "dialog_confirm"},
             {LoadConfirmPanel(TEXT_CHECK_CONFIRM), "dialog_check_confirm"},
             {LoadMessagePanel(TEXT_CALIBRATOR_REFUSED, "SOUR:FREQ? (*ESR? 32)"), "dialog_message_refused"},
-            {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "Mains", 64), "dialog_input"},
+            {LoadMessagePanel(TEXT_EXPORT_WRITTEN,
+                              "\nexport-ac-20270104-143000.csv\nexport-ac-20270104-143000-waves.png"
+                              "\nexport-ac-20270104-143000-waves.svg\nexport-ac-20270104-143000-phasors.png"
+                              "\nexport-ac-20270104-143000-phasors.svg"),
+             "dialog_message_export"},
+            {LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "", 64, TEXT_PRESET_NAME_EXAMPLE), "dialog_input"},
         };
         for (const auto& m : messages) {
             DisplayPanel(m.panel);
@@ -478,7 +484,7 @@ int main(int argc, char* argv[]) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
                 def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
-                def.id == OPTIONS || def.id == LANGUAGE) {
+                def.id == OPTIONS || def.id == LANGUAGE || def.id == PREFIX) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
@@ -486,6 +492,13 @@ int main(int argc, char* argv[]) {
             for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             save(panel, "dialog_" + name);
             DiscardPanel(panel);
+        }
+        // The milliampere question as it asks about a current typed on the AC sheet.
+        if (UiTest_Type(poweracHandle, PWR_STR_I1, "150") == 0) {
+            const int question = LoadPrefixQuestion(poweracHandle, PWR_STR_I1);
+            save(question, "dialog_prefix");
+            DiscardPanel(question);
+            MAP_Refresh(1);  // the field shows the stored current again
         }
         // The shell's own dialogs as they open, filled in.
         const struct {

@@ -151,6 +151,15 @@ void setStartColors() {
     SetCtrlAttribute(mainHandle, MAIN_LED_OUTPUT, ATTR_ON_COLOR, outputColor);
 }
 
+// The sheet the program was closed on, entered as a click on its tab enters it (offline: nothing is
+// sent); a stored value that names no sheet leaves the first one on show.
+void openLastSheet() {
+    const int tab = config.lastSheet;
+    if (!MapIsTab(tab) || tab == activeTab) return;
+    EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, SheetHandle(tab));
+    ActivateCB(SheetHandle(tab), EVENT_TAB_CHANGED, nullptr, 0, 0);
+}
+
 }  // namespace
 
 int StartUp(int /*argc*/, char* argv[]) {
@@ -192,6 +201,7 @@ int StartUp(int /*argc*/, char* argv[]) {
     InitHarmonic();
     InitModulation();
     ShowModelControls();
+    openLastSheet();
     DisplayPanel(mainHandle);
     return 1;
 }
@@ -199,6 +209,7 @@ int StartUp(int /*argc*/, char* argv[]) {
 void ShutDown() {
     MAP_SaveFile(kStateFile);
     CloseInterface();
+    config.lastSheet = activeTab;
     SaveConfig();
 }
 

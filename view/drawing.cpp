@@ -21,6 +21,7 @@ constexpr int kDiscSide = 2 * PHASOR_RADIUS;
 constexpr const char* kLabelFont = "NIAppMetaFont";
 constexpr std::size_t kLabelSize = 16;
 constexpr double kDegreesPerPeriod = 360.0;
+constexpr double kEmptySpan = 1.0;  // a y axis without a curve spans -1..1 of its unit
 
 // The panel of a sheet with drawings (the DC sheet has none), or -1.
 int DrawingPanel(int tab) {
@@ -57,7 +58,7 @@ void DrawVectors(int tab) {
     if (panel < 0) return;
     CanvasClear(panel, PWR_CANVAS, VAL_ENTIRE_OBJECT);
     SetPen(panel, ATTR_PEN_COLOR, VAL_WHITE);
-    SetPen(panel, ATTR_PEN_FILL_COLOR, VAL_BLACK);
+    SetPen(panel, ATTR_PEN_FILL_COLOR, PHASOR_DISC_COLOR);
     CanvasDrawOval(panel, PWR_CANVAS, MakeRect(kDiscCorner, kDiscCorner, kDiscSide, kDiscSide),
                    VAL_DRAW_INTERIOR_AND_FRAME);
     SetPen(panel, ATTR_PEN_FILL_COLOR, VAL_TRANSPARENT);
@@ -95,6 +96,16 @@ void DrawWaves(int tab) {
     DeleteGraphPlot(panel, PWR_GRAPH_ALL, -1, VAL_DELAYED_DRAW);
     // The options store only these two; anything else read from a file is drawn thin.
     const int style = config.plotStyle == VAL_FAT_LINE ? VAL_FAT_LINE : VAL_THIN_LINE;
+    // One period on the x axis, plotted or not; a y axis without a curve keeps a plain span rather
+    // than whatever it showed last.
+    SetAxisScalingMode(panel, PWR_GRAPH_ALL, VAL_XAXIS, VAL_MANUAL, 0, WAVE_POINTS);
+    bool used[2] = {false, false};  // left (voltages), right (currents)
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) used[ch < MAP_PHASES ? 0 : 1] |= ChannelDrawn(tab, ch) != 0;
+    for (const int axis : {VAL_LEFT_YAXIS, VAL_RIGHT_YAXIS}) {
+        const bool curve = used[axis == VAL_LEFT_YAXIS ? 0 : 1];
+        SetAxisScalingMode(panel, PWR_GRAPH_ALL, axis, curve ? VAL_AUTOSCALE : VAL_MANUAL, -kEmptySpan,
+                           kEmptySpan);
+    }
     float sample[WAVE_POINTS];
     for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
         if (!ChannelDrawn(tab, ch)) continue;

@@ -16,13 +16,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr int kLog2Points = 10;
 static_assert(1 << kLog2Points == WAVE_POINTS, "the transform works on a power of two");
 
-// Voltage labels on ring 5, current labels on ring 4 of six, just inside the rim.
-constexpr int kVoltageLabelRing = 5;
-constexpr int kCurrentLabelRing = 4;
-constexpr double kLabelRings = 6.0;
-constexpr double kLabelRingOffset = 0.8;
-constexpr double kLabelInset = 0.99;
-
 // Bit-reversed order and the roots of unity of the 1024-point transform, computed once.
 struct TransformTables {
     std::uint16_t reversed[WAVE_POINTS];
@@ -154,13 +147,12 @@ int ChannelDrawn(int tab, int ch) {
 
 PhasorPoint PhasorTip(double phase) {
     const double theta = kTwoPi * phase / 360.0 - std::numbers::pi / 2;
-    return {static_cast<int>(PHASOR_CENTRE + PHASOR_RADIUS * std::cos(theta)),
-            static_cast<int>(PHASOR_CENTRE + PHASOR_RADIUS * std::sin(theta))};
+    return {static_cast<int>(PHASOR_CENTRE + PHASOR_LENGTH * std::cos(theta)),
+            static_cast<int>(PHASOR_CENTRE + PHASOR_LENGTH * std::sin(theta))};
 }
 
 PhasorPoint PhasorLabelCentre(int ch, double phase) {
-    const int ring = ch < MAP_PHASES ? kVoltageLabelRing : kCurrentLabelRing;
-    const double r = PHASOR_RADIUS * kLabelInset * (ring + kLabelRingOffset) / kLabelRings;
+    const double r = ch < MAP_PHASES ? PHASOR_VOLTAGE_LABEL_RADIUS : PHASOR_CURRENT_LABEL_RADIUS;
     const double theta = kTwoPi * phase / 360.0 - std::numbers::pi / 2;
     return {static_cast<int>(PHASOR_CENTRE + r * std::cos(theta)),
             static_cast<int>(PHASOR_CENTRE + r * std::sin(theta))};

@@ -35,11 +35,18 @@ void ChannelWave(int tab, int ch, float* sample);
 int ChannelDrawn(int tab, int ch);
 
 // ---- Phasor diagram ------------------------------------------------------------------------------
-inline constexpr int PHASOR_CENTRE = 105;    // x and y of the centre on the canvas
-inline constexpr int PHASOR_RADIUS = 100;    // every phasor is this long, whatever its amplitude
-inline constexpr int PHASOR_LABEL_BOX = 15;  // side of a channel's label square
-inline constexpr int PHASOR_LABEL_HALF = 7;  // from the label square's corner to its centre
-inline constexpr int PHASOR_TIP_WIDTH = 2;   // pen width of a phasor line
+inline constexpr int PHASOR_DISC_COLOR = 0x000000;  // the disc the phasors are drawn on
+inline constexpr int PHASOR_CENTRE = 105;           // x and y of the centre on the canvas
+inline constexpr int PHASOR_RADIUS = 100;           // of the disc
+inline constexpr int PHASOR_LABEL_BOX = 15;         // side of a channel's label square
+inline constexpr int PHASOR_LABEL_HALF = 7;         // from the label square's corner to its centre
+inline constexpr int PHASOR_TIP_WIDTH = 2;          // pen width of a phasor line
+// Every phasor is this long, whatever its amplitude: its wide pen stays off the rim.
+inline constexpr int PHASOR_LENGTH = 90;
+// Label centres: a voltage's square stays inside the rim at any angle (its half diagonal is below
+// 11), a current's lies one square and a gap further in, so that the two of a phase never overlap.
+inline constexpr int PHASOR_VOLTAGE_LABEL_RADIUS = 86;
+inline constexpr int PHASOR_CURRENT_LABEL_RADIUS = PHASOR_VOLTAGE_LABEL_RADIUS - PHASOR_LABEL_BOX - 2;
 
 struct PhasorPoint {
     int x, y;

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "i18n/message.h"
+#include "i18n/text.h"
+#include "i18n/text_ids.h"
 #include "instrument/direct.h"
 #include "instrument/instrument.h"
 #include "map/map.h"
@@ -16,6 +19,7 @@
 #include "view/format.h"
 #include "view/panels.h"
 #include "view/refresh.h"
+#include "view/sheet_export.h"
 #include "view/sheet_numbers.h"
 #include "view/sheet_table.h"
 
@@ -24,7 +28,9 @@ namespace {
 constexpr int kTextSize = 100;              // what a tab sheet's field holds, with the terminating zero
 constexpr double kChangesPerHertz = 120.0;  // the flicker sheet counts two changes per period
 constexpr double kAskAbove = 0.3;           // amperes: anything smaller is taken as amperes at once
-constexpr int kPrefixBelowField = 30;       // pixels between the field's top and the question's
+// Pixels between the field's top and the question's: below the field and the question's own
+// title bar, so that the number just typed stays in sight.
+constexpr int kPrefixBelowField = 64;
 
 SheetEditors editors;
 
@@ -126,6 +132,41 @@ void storeOnSheet(int tab, int control, double number, int checked) {
     }
 }
 
+// The AC sheet's channels as it shows them (on switch, amplitude, phase) and its frequency become
+// the sheet's own, all in `user`, so that the caller's one cycle sends them together. The flicker
+// sheet takes the amplitude as its upper amplitude, as if typed there: its relative change stays.
+void takeOverFromAc(int tab) {
+    const MapTabBlock& from = MAP_TAB_BLOCKS[TAB_AC];
+    const MapTabBlock& to = MAP_TAB_BLOCKS[tab];
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        setUser(to.on, ch, MAP_GetInt(MAP_DEVICE, from.on, ch));
+        setUser(to.phase, ch, MAP_GetDouble(MAP_DEVICE, from.phase, ch));
+        const double amplitude = MAP_GetDouble(MAP_DEVICE, from.amplitude, ch);
+        if (tab == TAB_FLICKER && amplitude > 0) {
+            double mean = 0, depth = 0;
+            FLICK_Convert(amplitude, FLICK_UPPER, &mean, &depth, ch);
+            setUser(VAR_HARM_AMPLITUDE, ch, mean);
+            setUser(VAR_MOD_DEPTH, ch, depth);
+        } else {
+            setUser(to.amplitude, ch, amplitude);
+            MAP_CheckPartner(MAP_USER, to.amplitude, ch);
+        }
+    }
+    setUser(to.frequency, 0, MAP_GetDouble(MAP_DEVICE, from.frequency, 0));
+}
+
+void exportSheet(int tab) {
+    const SheetExport done = MAP_ExportSheet(tab, SheetExportBase(tab));
+    if (!done.failed.empty()) {
+        Message(TEXT_EXPORT_UNWRITABLE, done.failed);
+        return;
+    }
+    std::string files;
+    // One name a line: the names are long and alike.
+    for (const std::string& file : done.written) files += "\n" + file;
+    Message(TEXT_EXPORT_WRITTEN, files);
+}
+
 }  // namespace
 
 SheetEditors SetSheetEditors(const SheetEditors& installed) {
@@ -154,6 +195,12 @@ void MAP_Event(int panel, int control) {
         // The trigger starts what the instrument already holds: nothing to send or show again.
         TriggerDip();
         return;
+    } else if (tab >= 0 && control == PWR_CMD_EXPORT) {
+        // Writes files only: nothing to send or show again.
+        exportSheet(tab);
+        return;
+    } else if (control == PWR_CMD_TAKE_OVER && SheetShows(tab, SHEET_TAKE_OVER)) {
+        takeOverFromAc(tab);
     } else if (tab >= 0) {
         storeOnSheet(tab, control, number, checked);
     }
@@ -177,6 +224,10 @@ int LoadPrefixQuestion(int panel, int control) {
     GetCtrlAttribute(panel, control, ATTR_LEFT, &l);
     GetCtrlAttribute(panel, control, ATTR_TOP, &t);
     SetPanelPos(question, top + t + kPrefixBelowField, left + l);
+    std::string typed;
+    GetCtrlVal(panel, control, typed);
+    SetPanelAttribute(question, ATTR_TITLE, GetText(TEXT_PREFIX_TITLE));
+    SetCtrlVal(question, PREFIX_LBL_QUESTION, (GetText(TEXT_PREFIX_QUESTION) + typed).c_str());
     return question;
 }
 

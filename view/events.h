@@ -21,6 +21,7 @@ void MAP_Event(int panel, int control);
 // number means milliamperes (it is then scaled to amperes) or amperes. No question on a 6100/6105,
 // for a magnitude of 0.3 or less, or for any other field.
 void ApplyUserPrefix(int panel, int control, double* value);
-// The milliampere question for the field `control` of tab sheet `panel`, loaded and placed just
-// below the field, not yet shown; negative when it cannot be loaded. The caller discards it.
+// The milliampere question for the field `control` of tab sheet `panel`, loaded and placed below
+// the field (its title bar too), titled and asking about the number the field holds, not yet
+// shown; negative when it cannot be loaded. The caller discards it.
 int LoadPrefixQuestion(int panel, int control);

@@ -23,6 +23,9 @@ constexpr int kUnitTexts[] = {TEXT_NONE,       TEXT_UNIT_AMPERE, TEXT_UNIT_DEGRE
                               TEXT_UNIT_HERTZ, TEXT_UNIT_SECOND, TEXT_UNIT_PERCENT, TEXT_UNIT_CPM};
 static_assert(std::size(kUnitTexts) == UNIT_CPM + 1);
 constexpr double kTwoPi = 6.283185307179586;
+constexpr int kPowerFactorDecimals = 4;
+// Half the last shown decimal: a factor nearer to 1 than this is shown as 1.0000.
+constexpr double kPowerFactorUnity = 0.5e-4;
 
 // The result of one kind: the number and how it is scaled, before it becomes text.
 struct Shown {
@@ -179,9 +182,11 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
                 double difference = std::fmod(v, 360.0);
                 if (difference > 180) difference -= 360;
                 if (difference <= -180) difference += 360;
-                shown = Plain(std::cos(kTwoPi * v / 360.0), 4, phaseUnit);
-                suffix = GetText(difference >= 0 && difference <= 180 ? TEXT_POWER_FACTOR_LAGGING
-                                                                      : TEXT_POWER_FACTOR_LEADING);
+                shown = Plain(std::cos(kTwoPi * v / 360.0), kPowerFactorDecimals, phaseUnit);
+                // A factor shown as 1 or -1 is neither lagging nor leading.
+                if (std::fabs(std::fabs(shown.number) - 1.0) >= kPowerFactorUnity)
+                    suffix = GetText(difference >= 0 && difference <= 180 ? TEXT_POWER_FACTOR_LAGGING
+                                                                          : TEXT_POWER_FACTOR_LEADING);
             }
             break;
         }
@@ -205,26 +210,18 @@ void DoFormat(int kind, const void* value, std::string& text, int* unit, int* pr
             // Two changes per modulation period, counted per minute.
             shown = Plain(v * 120.0, 3, UNIT_CPM);
             break;
-        case FORMAT_FLICKER_PEAK_VOLTAGE: {
-            const double peak = FlickerPeak(selector, channel);
-            shown = Plain(peak, peak > 30 ? 3 : 4, UNIT_VOLT);
+        // An amplitude shows the decimals of every other sheet's amplitude of that size.
+        case FORMAT_FLICKER_PEAK_VOLTAGE:
+            shown = Voltage(FlickerPeak(selector, channel), channel);
             break;
-        }
-        case FORMAT_FLICKER_PEAK_CURRENT: {
-            const double peak = FlickerPeak(selector, channel);
-            if (peak > 5)
-                shown = Plain(peak, 4, UNIT_AMPERE);
-            else if (peak > 0.3)
-                shown = Plain(peak, 5, UNIT_AMPERE);
-            else
-                shown = Milli(peak, 3, UNIT_AMPERE);
+        case FORMAT_FLICKER_PEAK_CURRENT:
+            shown = Current(FlickerPeak(selector, channel), channel);
             break;
-        }
         case FORMAT_DIP_LEVEL:
             shown = Plain(v, 2, UNIT_PERCENT);
             break;
-        case FORMAT_START_ANGLE:
-            shown = Plain(v, 2, UNIT_DEGREE);
+        case FORMAT_START_ANGLE:  // an angle like the sheets' phases
+            shown = Plain(v, FormatModelOf(model).phaseDecimals, UNIT_DEGREE);
             break;
         case FORMAT_DIP_TIME3:
             shown = Plain(v, FormatModelOf(model).dipTime3Decimals, UNIT_SECOND);

@@ -34,6 +34,7 @@ enum SheetFeature : unsigned {
     SHEET_LOWER_EDITORS = 0x080,  // lower editor buttons and their state lamps
     SHEET_POWER = 0x100,          // power read-outs with their captions and unit labels
     SHEET_UNBALANCE = 0x200,      // the voltages' and currents' unbalance under the phasors
+    SHEET_TAKE_OVER = 0x400,      // "Take over from Power AC": the sheet keeps base values of its own
 };
 
 // One tab sheet. A button group is shown exactly when an editor sits behind it.
@@ -53,7 +54,7 @@ inline constexpr SheetTexts SHEET_TEXTS[] = {
      EDITOR_NONE, EDITOR_NONE, TEXT_NONE, TEXT_NONE, TEXT_NONE},
     {TAB_HARMONIC,
      SHEET_UPPER_EDITORS | SHEET_LOWER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY |
-         SHEET_FREQUENCY2 | SHEET_PHASES,
+         SHEET_FREQUENCY2 | SHEET_PHASES | SHEET_TAKE_OVER,
      EDITOR_HARMONIC, EDITOR_MODULATION, TEXT_EDITOR_BUTTON_HARMONIC, TEXT_EDITOR_BUTTON_MODULATION,
      TEXT_FREQUENCY2_MODULATION},
     {TAB_INTERHARMONIC,
@@ -61,10 +62,11 @@ inline constexpr SheetTexts SHEET_TEXTS[] = {
      EDITOR_INTER, EDITOR_NONE, TEXT_EDITOR_BUTTON_INTERHARMONIC, TEXT_NONE, TEXT_FREQUENCY2_INTERHARMONIC},
     {TAB_DIP_SWELL,
      SHEET_POWER | SHEET_UPPER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_TRIGGER | SHEET_FREQUENCY |
-         SHEET_PHASES,
+         SHEET_PHASES | SHEET_TAKE_OVER,
      EDITOR_RAMP, EDITOR_NONE, TEXT_EDITOR_BUTTON_DIP_SWELL, TEXT_NONE, TEXT_NONE},
     {TAB_FLICKER,
-     SHEET_UPPER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_FREQUENCY2 | SHEET_PHASES,
+     SHEET_UPPER_EDITORS | SHEET_GRAPH | SHEET_PHASORS | SHEET_FREQUENCY | SHEET_FREQUENCY2 | SHEET_PHASES |
+         SHEET_TAKE_OVER,
      EDITOR_FLICKER, EDITOR_NONE, TEXT_EDITOR_BUTTON_FLICKER, TEXT_NONE, TEXT_FREQUENCY2_CHANGE_RATE},
 };
 static_assert(std::size(SHEET_TEXTS) == MAP_TABS, "SHEET_TEXTS has a row per tab sheet");
@@ -118,7 +120,7 @@ struct SheetFeatureCtrl {
 constexpr auto MakeSheetFeatureCtrls() {
     constexpr std::size_t perChannel = 6;  // phase and its unit, two buttons and their lamps
     constexpr std::size_t perPhase = 3;    // power read-out, its unit and caption
-    constexpr std::size_t single = 11;     // frequencies, trigger, drawings, total power
+    constexpr std::size_t single = 12;     // frequencies, trigger, take-over, drawings, total power
     constexpr std::size_t perUnbalanceRow = 3;
     std::array<SheetFeatureCtrl,
                perChannel * std::size(PWR_CHANNEL_CTRLS) + perPhase * std::size(PWR_PHASE_CTRLS) + single +
@@ -143,6 +145,7 @@ constexpr auto MakeSheetFeatureCtrls() {
     ctrls[n++] = {SHEET_FREQUENCY2, PWR_STR_FREQ2};
     ctrls[n++] = {SHEET_FREQUENCY2, PWR_LBL_UNIT_F2};
     ctrls[n++] = {SHEET_TRIGGER, PWR_CMD_TRIGGER};
+    ctrls[n++] = {SHEET_TAKE_OVER, PWR_CMD_TAKE_OVER};
     ctrls[n++] = {SHEET_PHASORS, PWR_CANVAS};
     ctrls[n++] = {SHEET_GRAPH, PWR_GRAPH_ALL};
     ctrls[n++] = {SHEET_POWER, PWR_STR_POWER};

@@ -23,8 +23,6 @@ QRect AnchoredRect(const CtrlDef& d, QSize design, QSize size) {
     if ((f & CF_BESIDE_SQUARE) != 0) {
         r.setLeft(r.left() + g);
     }
-    if ((f & CF_WITH_SQUARE) != 0) r.moveTop(r.top() + (dh - g) / 2);
-    if ((f & CF_BELOW_SQUARE) != 0) r.moveTop(r.top() + (dh - g) / 2 + g);
     return r;
 }
 
@@ -33,8 +31,8 @@ void RelayoutPanel(Panel& p) {
     const QSize design(p.def->width, p.def->height);
     for (auto& [id, c] : p.ctrls) {
         if (c.def == nullptr || c.widget == nullptr) continue;
-        constexpr unsigned kAnchors = CF_GROW_X | CF_GROW_Y | CF_STICK_RIGHT | CF_STICK_BOTTOM |
-                                      CF_GROW_SQUARE | CF_BESIDE_SQUARE | CF_WITH_SQUARE | CF_BELOW_SQUARE;
+        constexpr unsigned kAnchors =
+            CF_GROW_X | CF_GROW_Y | CF_STICK_RIGHT | CF_STICK_BOTTOM | CF_GROW_SQUARE | CF_BESIDE_SQUARE;
         if ((c.def->flags & kAnchors) == 0) continue;
         c.widget->setGeometry(AnchoredRect(*c.def, design, p.widget->size()));
         PlaceCaption(c);

@@ -45,8 +45,6 @@ enum CtrlFlag : unsigned {
     CF_STICK_BOTTOM = 1u << 11,   // down by dh
     CF_GROW_SQUARE = 1u << 12,    // wider and taller by g, kept centred in the height it had to grow in
     CF_BESIDE_SQUARE = 1u << 13,  // right by g and narrower by g: beside a control that grows square
-    CF_WITH_SQUARE = 1u << 14,    // down as the top of a control that grows square moves: above it
-    CF_BELOW_SQUARE = 1u << 15,   // down as the bottom of a control that grows square moves: under it
 };
 
 struct CtrlDef {

@@ -145,6 +145,9 @@ int GetPanelAttribute(int panel, int attribute, int* value);
 int GetPanelAttribute(int panel, int attribute, std::string& value);
 int SetPanelPos(int panel, int top, int left);
 int SavePanelImage(int panel, const char* path);  // PNG of the panel with its sheets and child panels
+// A picture of one graph or canvas as drawn, also while hidden: PNG for a name ending in ".png",
+// SVG (vector) for ".svg", at the control's size. UIE_FILE for another name or a failed write.
+int SaveCtrlImage(int panel, int control, const char* path);
 
 // Left and top of a child panel count from its parent's client area; VAL_AUTO_CENTER centres it.
 constexpr int VAL_AUTO_CENTER = -2147483647;
@@ -227,14 +230,15 @@ enum UiAttribute {
     ATTR_XGRID_VISIBLE = 2031,
     ATTR_YGRID_VISIBLE = 2032,
     ATTR_XAXIS_OFFSET = 2033,
-    ATTR_PICT_BGCOLOR = 2034,  // canvas background
-    ATTR_NUM_PLOTS = 2035,     // read only
-    ATTR_IMAGE_FILE = 2036,    // picture: the file shown, "" for none
-    ATTR_SHORTCUT_KEY = 2037,  // a virtual key or character that commits the button
-    ATTR_XDIVISIONS = 2038,    // graph: major divisions of a manual x range, 0 for automatic ticks
-    ATTR_FIT_HEIGHT = 2039,    // read only: text message: the height that shows all of its text
-    ATTR_LAMP_HATCHED = 2040,  // LED: 1 draws stripes across its lit colour (a state not confirmed)
-    ATTR_TOOLTIP_TEXT = 2041,  // the text shown while the pointer rests on the control, "" for none
+    ATTR_PICT_BGCOLOR = 2034,      // canvas background
+    ATTR_NUM_PLOTS = 2035,         // read only
+    ATTR_IMAGE_FILE = 2036,        // picture: the file shown, "" for none
+    ATTR_SHORTCUT_KEY = 2037,      // a virtual key or character that commits the button
+    ATTR_XDIVISIONS = 2038,        // graph: major divisions of a manual x range, 0 for automatic ticks
+    ATTR_FIT_HEIGHT = 2039,        // read only: text message: the height that shows all of its text
+    ATTR_LAMP_HATCHED = 2040,      // LED: 1 draws stripes across its lit colour (a state not confirmed)
+    ATTR_TOOLTIP_TEXT = 2041,      // the text shown while the pointer rests on the control, "" for none
+    ATTR_PLACEHOLDER_TEXT = 2060,  // string: the grey prompt an empty field shows
 };
 
 enum UiCtrlStyle {

@@ -447,6 +447,12 @@ int SetCtrlAttribute(int panel, int control, int attribute, const char* value) {
             c->font = text;
             ApplyCtrlStyle(*c);
             return UIE_NO_ERROR;
+        case ATTR_PLACEHOLDER_TEXT:
+            if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) {
+                e->setPlaceholderText(QString::fromStdString(text));
+                return UIE_NO_ERROR;
+            }
+            return UIE_BAD_ATTRIBUTE;
         default:
             if (c->graph != nullptr) return GraphSetText(*c, attribute, text);
             return UIE_BAD_ATTRIBUTE;
@@ -601,6 +607,12 @@ int GetCtrlAttribute(int panel, int control, int attribute, std::string& value) 
         case ATTR_TEXT_FONT:
             value = c->font;
             return UIE_NO_ERROR;
+        case ATTR_PLACEHOLDER_TEXT:
+            if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) {
+                value = e->placeholderText().toStdString();
+                return UIE_NO_ERROR;
+            }
+            return UIE_BAD_ATTRIBUTE;
         case ATTR_IMAGE_FILE:
             if (c->kind != CtrlKind::Picture) return UIE_BAD_ATTRIBUTE;
             value = c->imageFile;

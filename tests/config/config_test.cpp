@@ -122,8 +122,8 @@ TEST_F(ConfigFile, WronglySizedFileIsKeptAsideAndReported) {
 
 TEST_F(ConfigFile, DefaultsAreTheFactoryValues) {
     const ConfigRecord d = ConfigDefaults();
-    EXPECT_EQ(d.channelColor[0], 102 * 65536);
-    EXPECT_EQ(d.channelColor[5], 6 * 65536 + 87 * 256 + 255);
+    EXPECT_EQ(d.channelColor[0], 214 * 65536 + 48 * 256 + 48);
+    EXPECT_EQ(d.channelColor[5], 40 * 65536 + 140 * 256 + 255);
     EXPECT_EQ(d.gridColor, 0x808080);
     EXPECT_EQ(d.language, 0);
     EXPECT_EQ(d.gpibAddress, 2);
@@ -143,20 +143,20 @@ TEST_F(ConfigFile, SixtyFourByteFileIsTakenUnchanged) {
     EXPECT_TRUE(g_messages.empty());
 }
 
-TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
+TEST_F(ConfigFile, SavedFileIsTheLittleEndianImage) {
     config = ConfigDefaults();
     config.language = LANGUAGE_CHINESE;
     config.flickerEdition = 1;
-    config.reserved = -1;
+    config.lastSheet = 4;
     config.baudRate = 115200;
     config.syncMode = 3;
     SaveConfig();
     const Bytes b = ReadAll("config.bin");
     ASSERT_EQ(b.size(), 64u);
-    EXPECT_EQ(FieldAt(b, 0), ConfigRgb(102, 0, 0));
+    EXPECT_EQ(FieldAt(b, 0), ConfigRgb(214, 48, 48));
     EXPECT_EQ(FieldAt(b, 24), 9);
     EXPECT_EQ(FieldAt(b, 28), 1);
-    EXPECT_EQ(FieldAt(b, 32), 0);
+    EXPECT_EQ(FieldAt(b, 32), 4);  // the sheet on show
     EXPECT_EQ(FieldAt(b, 40), ConfigRgb(128, 128, 128));
     EXPECT_EQ(FieldAt(b, 48), 2);
     EXPECT_EQ(FieldAt(b, 56), 115200);
@@ -167,12 +167,11 @@ TEST_F(ConfigFile, SavedFileIsTheLittleEndianImageWithReservedZero) {
     const ConfigRecord written = config;
     config = ConfigDefaults();
     LoadConfig();
-    config.reserved = written.reserved;
     EXPECT_TRUE(SameRecord(config, written));
 }
 
 // The flicker table's edition sits at offset 28, which every older file holds as 0: such a file
-// keeps the default table, and a chosen edition survives a save and a load. Offset 32 stays reserved.
+// keeps the default table, and a chosen edition survives a save and a load.
 TEST_F(ConfigFile, FlickerEditionIsKeptAtOffset28) {
     for (std::int32_t edition : {0, 1}) {
         SCOPED_TRACE(edition);
@@ -182,13 +181,11 @@ TEST_F(ConfigFile, FlickerEditionIsKeptAtOffset28) {
         WriteAll("config.bin", b);
         LoadConfig();
         EXPECT_EQ(config.flickerEdition, edition);
-        EXPECT_EQ(config.reserved, 0);
         EXPECT_EQ(config.plotStyle, 49);  // the fields around it are where they were
         EXPECT_EQ(config.language, 46);
         SaveConfig();
         const Bytes saved = ReadAll("config.bin");
         EXPECT_EQ(FieldAt(saved, 28), edition);
-        EXPECT_EQ(FieldAt(saved, 32), 0);
     }
     EXPECT_EQ(ConfigDefaults().flickerEdition, 0);
 }

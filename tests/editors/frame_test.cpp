@@ -122,6 +122,37 @@ TEST_F(Frame, JoiningCopiesTheContentAndTheLeadLeavingPassesItOn) {
     }
 }
 
+// Beside the caption the frame names the channels the next edit changes. Opened from a channel of a
+// group, the harmonic editor edits that channel alone until the operator joins others; the other
+// editors edit the group. Cancel brings the groups back, and opening is no change of the operator's.
+TEST_F(Frame, TheCaptionNamesTheChannelsAnEditChanges) {
+    for (const EditorCase& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        toSheet(e);
+        const int group = EditorRulesOf(e.editor).groupVariable;
+        setUser(group, 1, 0);
+        setUser(group, 2, 0);  // U1 leads U1, U2, U3
+        MAP_UpdateDevice();
+        const bool alone = EditorRulesOf(e.editor).opensAlone;
+        EXPECT_EQ(alone, e.editor == EDITOR_HARMONIC);
+        open(e, 1);
+        EXPECT_EQ(UiTest_Text(panel(e), frame(e).reach), alone ? "U2" : "U1 U2 U3");
+        EXPECT_EQ(leads(e), alone ? (Channels{0, 1, 0, 3, 4, 5}) : (Channels{0, 0, 0, 3, 4, 5}));
+        groupClick(e, 4);  // a current: only where the editor lets voltages and currents share
+        EXPECT_EQ(UiTest_Text(panel(e), frame(e).reach), EditorRulesOf(e.editor).sameKindOnly
+                                                             ? (alone ? "U2" : "U1 U2 U3")
+                                                             : (alone ? "U2 I2" : "U1 U2 U3 I2"));
+        UiTest_Click(panel(e), frame(e).cancel);
+        EXPECT_EQ(leads(e), (Channels{0, 0, 0, 3, 4, 5}));
+        // The other channel of the former group opens alone likewise; the caption follows the language.
+        open(e, 2);
+        EXPECT_EQ(UiTest_Text(panel(e), frame(e).reach), alone ? "U3" : "U1 U2 U3");
+        EXPECT_EQ(UiTest_Text(panel(e), frame(e).reachCaption), "An edit changes:");
+        UiTest_Click(panel(e), frame(e).ok);
+        EXPECT_TRUE(edtest::messages.empty());
+    }
+}
+
 // A lead that joins another group hands its own group to its lowest member first: otherwise that
 // member would point at a channel that is no longer a lead.
 TEST_F(Frame, ALeadJoiningAnotherGroupLeavesNoChain) {

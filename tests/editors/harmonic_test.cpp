@@ -143,6 +143,25 @@ TEST_F(Harmonic, AGroupSharesEveryEditAndZeroingClearsThePhaseOfAll) {
     }
 }
 
+// The defaults put all six channels in one group: "10 % of the 5th on U1" is still U1's alone.
+TEST_F(Harmonic, OpenedFromAChannelOfTheDefaultGroupItEditsThatChannel) {
+    for (int c = 0; c < MAP_CHANNELS; ++c) setUser(VAR_HARM_GROUP, c, 0);
+    MAP_UpdateDevice();
+    open(0);
+    select(5);
+    typeAmplitude("10");
+    EXPECT_DOUBLE_EQ(amplitude(5, 0), 10.0);
+    for (int ch = 1; ch < MAP_CHANNELS; ++ch) EXPECT_DOUBLE_EQ(amplitude(5, ch), 0.0) << ch;
+    UiTest_Click(p, EDITHARM_CMD_OK);
+    EXPECT_DOUBLE_EQ(device.harmonic[4][0], 10.0);
+    EXPECT_DOUBLE_EQ(device.harmonic[4][3], 0.0);
+    // The others keep their group and its content.
+    open(3);
+    EXPECT_EQ(UiTest_Text(p, EDITHARM_LBL_REACH), "I1");
+    for (int ch = 1; ch < MAP_CHANNELS; ++ch)
+        EXPECT_EQ(FRAME_Lead(EDITOR_HARMONIC, ch), ch == 3 ? 3 : 1) << ch;
+}
+
 TEST_F(Harmonic, KeysAndButtonsWaitForTheEditorsFocus) {
     open();
     UiTest_Click(p, EDITHARM_CMD_NEXT);

@@ -25,7 +25,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          TEXT_AXIS_TIME_MILLI,
          TEXT_AXIS_VOLTAGE,
          0,
-         230},
+         253},
         {"a 0.5 A current is drawn in mA",
          {0.5, 50, {0.1, 0.02, 0.2, 0.02, 0.1}, true, false},
          {0, 100, 120, 320, 340, 440},
@@ -33,7 +33,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          TEXT_AXIS_TIME_MILLI,
          TEXT_AXIS_CURRENT_MILLI,
          0,
-         500},
+         550},
         {"a swell of 0.8 A to 1.2 A is drawn in A",
          {0.8, 150, {1, 1, 1, 1, 1}, true, false},
          {0, 1, 2, 3, 4, 5},
@@ -41,7 +41,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          TEXT_AXIS_TIME,
          TEXT_AXIS_CURRENT,
          0,
-         1.2f},
+         1.32f},
         {"synchronised: T1 counts as 0",
          {230, 50, {0.1, 0.02, 0.2, 0.02, 0.1}, false, true},
          {0, 0, 20, 220, 240, 340},
@@ -49,7 +49,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          TEXT_AXIS_TIME_MILLI,
          TEXT_AXIS_VOLTAGE,
          0,
-         230},
+         253},
         {"under a millisecond in us",
          {10, 0, {0, 0.0001, 0.0005, 0.0001, 0}, false, false},
          {0, 0, 100, 600, 700, 700},
@@ -57,7 +57,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          TEXT_AXIS_TIME_MICRO,
          TEXT_AXIS_VOLTAGE,
          0,
-         10},
+         11},
         // The unit follows the last breakpoint, 0.9 s, not a total that counts T5 twice.
         {"just under a second",
          {10, 100, {0.1, 0.1, 0.1, 0.1, 0.5}, false, false},
@@ -66,7 +66,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          TEXT_AXIS_TIME_MILLI,
          TEXT_AXIS_VOLTAGE,
          0,
-         10},
+         11},
         // Unclamped 6100/6105 amplitudes: an axis of nothing gets one unit of span.
         {"all levels 0",
          {0, 50, {0.1, 0.02, 0.2, 0.02, 0.1}, false, false},
@@ -90,7 +90,7 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
          {-10, -10, -5, -5, -10, -10},
          TEXT_AXIS_TIME_MILLI,
          TEXT_AXIS_VOLTAGE,
-         -10,
+         -11,
          0},
     };
     for (const Case& c : cases) {
@@ -102,8 +102,16 @@ TEST(RampEnvelope, BreakpointsAndUnits) {
         }
         EXPECT_EQ(e.timeAxis, c.timeAxis);
         EXPECT_EQ(e.levelAxis, c.levelAxis);
-        EXPECT_NEAR(e.yMin, c.yMin, 1e-6);
-        EXPECT_NEAR(e.yMax, c.yMax, 1e-6);
+        EXPECT_NEAR(e.yMin, c.yMin, 1e-5);
+        EXPECT_NEAR(e.yMax, c.yMax, 1e-5);
+        // A level other than 0 is never drawn on the border of the graph.
+        for (const float level : c.level) {
+            if (level > 0) {
+                EXPECT_LT(level, e.yMax);
+            } else if (level < 0) {
+                EXPECT_GT(level, e.yMin);
+            }
+        }
         EXPECT_FLOAT_EQ(static_cast<float>(e.xMax), c.time.back());
     }
 }

@@ -1,6 +1,7 @@
 // Graphs, canvases and pictures: what was drawn can be read back.
 #include <QApplication>
 #include <QImage>
+#include <QSvgRenderer>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
@@ -179,4 +180,35 @@ TEST_F(UiFixture, AGraphDrawnWhileHiddenShowsItsPlotsWhenShown) {
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000) ++red;
     EXPECT_GT(red, 100);
+}
+
+// A graph's and a canvas's pictures for the sheets' export: PNG at the control's size, and an SVG
+// that an SVG reader takes, also while the panel is hidden.
+TEST_F(UiFixture, ControlPicturesArePngAndSvg) {
+    std::vector<float> wave(64);
+    for (int k = 0; k < 64; ++k) wave[static_cast<std::size_t>(k)] = static_cast<float>(k % 5);
+    PlotY(main_, M_GRAPH, wave.data(), 64, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x660000);
+    CanvasDrawLine(main_, M_CANVAS, MakePoint(5, 5), MakePoint(100, 100));
+    const std::string dir = ::testing::TempDir();
+    struct Case {
+        int control, width, height;  // as the test panel has them
+        const char* name;
+    };
+    for (const Case& c : {Case{M_GRAPH, 300, 200, "graph"}, Case{M_CANVAS, 210, 210, "canvas"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string png = dir + c.name + ".png", svg = dir + c.name + ".SVG";
+        ASSERT_EQ(SaveCtrlImage(main_, c.control, png.c_str()), 0);
+        const QImage image(QString::fromStdString(png));
+        EXPECT_EQ(image.size(), QSize(c.width, c.height));
+        ASSERT_EQ(SaveCtrlImage(main_, c.control, svg.c_str()), 0);
+        QSvgRenderer reader(QString::fromStdString(svg));
+        EXPECT_TRUE(reader.isValid());
+        EXPECT_EQ(reader.viewBox(), QRect(0, 0, c.width, c.height));
+        std::remove(png.c_str());
+        std::remove(svg.c_str());
+    }
+    EXPECT_EQ(SaveCtrlImage(main_, M_GRAPH, (dir + "graph.bmp").c_str()), UIE_FILE);
+    EXPECT_EQ(SaveCtrlImage(main_, M_GRAPH, (dir + "no-such-folder/graph.svg").c_str()), UIE_FILE);
+    EXPECT_EQ(SaveCtrlImage(main_, M_GRAPH, (dir + "no-such-folder/graph.png").c_str()), UIE_FILE);
+    EXPECT_EQ(SaveCtrlImage(main_, 999, (dir + "x.png").c_str()), UIE_BAD_CONTROL);
 }

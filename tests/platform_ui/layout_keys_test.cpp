@@ -36,7 +36,6 @@ TEST(AnchoredRect, EachFlagMovesOrGrowsByWhatThePanelGrew) {
         {CF_GROW_Y, {10, 20, 100, 110}},      {CF_STICK_RIGHT, {110, 20, 100, 50}},
         {CF_STICK_BOTTOM, {10, 80, 100, 50}}, {CF_STICK_BOTTOM | CF_GROW_X, {10, 80, 200, 50}},
         {CF_GROW_SQUARE, {10, 20, 160, 110}}, {CF_GROW_X | CF_GROW_Y | CF_BESIDE_SQUARE, {70, 20, 140, 110}},
-        {CF_BELOW_SQUARE, {10, 80, 100, 50}},
     };
     for (const Case& c : cases) {
         const CtrlDef def{2, "X", CtrlKind::Graph, "", 10, 20, 100, 50, nullptr, {}, c.flags};

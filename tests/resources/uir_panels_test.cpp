@@ -67,6 +67,8 @@ const Row kRows[] = {
     {EDITFLICK, 19, N(EDITFLICK_LBL_UNIT_AMPLITUDE2), TextMsg},
     {EDITFLICK, 20, N(EDITFLICK_LBL_PST_NOTE), TextMsg},
     {EDITFLICK, 21, N(EDITFLICK_STR_EDITION), String},
+    {EDITFLICK, 22, N(EDITFLICK_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITFLICK, 23, N(EDITFLICK_LBL_REACH), TextMsg},
 
     {EDITHARM, 2, N(EDITHARM_GRAPH_HARMONIC), Graph},
     {EDITHARM, 3, N(EDITHARM_LST_HARMONIC), ListBox},
@@ -94,6 +96,8 @@ const Row kRows[] = {
     {EDITHARM, 25, N(EDITHARM_LBL_HARMONIC), TextMsg},
     {EDITHARM, 26, N(EDITHARM_LBL_OVER), TextMsg},
     {EDITHARM, 27, N(EDITHARM_LBL_DEG), TextMsg},  // ours: unit of the phase field
+    {EDITHARM, 28, N(EDITHARM_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITHARM, 29, N(EDITHARM_LBL_REACH), TextMsg},
 
     {EDITINTER, 2, N(EDITINTER_STR_AMPLITUDE1), String},
     {EDITINTER, 3, N(EDITINTER_STR_AMPLITUDE2), String},
@@ -111,6 +115,8 @@ const Row kRows[] = {
     {EDITINTER, 15, N(EDITINTER_DECORATION), Frame},
     {EDITINTER, 16, N(EDITINTER_LBL_UNIT_AMPLITUDE1), TextMsg},
     {EDITINTER, 17, N(EDITINTER_LBL_UNIT_AMPLITUDE2), TextMsg},
+    {EDITINTER, 18, N(EDITINTER_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITINTER, 19, N(EDITINTER_LBL_REACH), TextMsg},
 
     {EDITMOD, 2, N(EDITMOD_RING_SHAPE), Ring},
     {EDITMOD, 3, N(EDITMOD_STR_DEPTH), String},
@@ -130,6 +136,8 @@ const Row kRows[] = {
     {EDITMOD, 17, N(EDITMOD_DECORATION), Frame},
     {EDITMOD, 18, N(EDITMOD_LBL_UNIT_DEPTH), TextMsg},
     {EDITMOD, 19, N(EDITMOD_LBL_UNIT_DUTY), TextMsg},
+    {EDITMOD, 20, N(EDITMOD_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITMOD, 21, N(EDITMOD_LBL_REACH), TextMsg},
 
     {EDITRAMP, 2, N(EDITRAMP_STR_AMPLITUDE1), String},
     {EDITRAMP, 3, N(EDITRAMP_STR_AMPLITUDE2), String},
@@ -166,6 +174,8 @@ const Row kRows[] = {
     {EDITRAMP, 34, N(EDITRAMP_LBL_UNIT_T4), TextMsg},
     {EDITRAMP, 35, N(EDITRAMP_LBL_UNIT_T5), TextMsg},
     {EDITRAMP, 36, N(EDITRAMP_LBL_UNIT_ANGLE), TextMsg},
+    {EDITRAMP, 37, N(EDITRAMP_LBL_REACH_CAPTION), TextMsg},  // ours: what an edit changes
+    {EDITRAMP, 38, N(EDITRAMP_LBL_REACH), TextMsg},
 
     {INPUT, 2, N(INPUT_CMD_CANCEL), Command},
     {INPUT, 3, N(INPUT_CMD_OK), Command},
@@ -235,6 +245,7 @@ const Row kRows[] = {
     {PREFIX, 3, N(PREFIX_CMD_A), Command},
     {PREFIX, 4, N(PREFIX_CMD_RIGHT), Command},
     {PREFIX, 5, N(PREFIX_CMD_LEFT), Command},
+    {PREFIX, 6, N(PREFIX_LBL_QUESTION), TextMsg},  // ours: the question itself
 
     {PRESET, 2, N(PRESET_LST_PRESET), ListBox},
     {PRESET, 3, N(PRESET_CMD_SAVE), Command},
@@ -327,6 +338,8 @@ const Row kRows[] = {
     {PWR, 105, N(PWR_STR_UNBALANCE_I_NEGATIVE), TextMsg},
     {PWR, 106, N(PWR_STR_UNBALANCE_I_ZERO), TextMsg},
     {PWR, 107, N(PWR_LBL_UNBALANCE_REVERSED), TextMsg},
+    {PWR, 108, N(PWR_CMD_TAKE_OVER), Command},
+    {PWR, 109, N(PWR_CMD_EXPORT), Command},
     // Frames and captions take the ids left over.
     {PWR, 46, N(PWR_FRAME_U1), TextMsg},
     {PWR, 47, N(PWR_LBL_U1), TextMsg},
@@ -386,14 +399,14 @@ TEST(UirPanels, EveryControlHasItsIdNameAndKind) {
     }
 }
 
-TEST(UirPanels, PwrUsesEveryIdFrom2To107) {
+TEST(UirPanels, PwrUsesEveryIdFrom2To109) {
     const PanelDef* pwr = FindPanel(PWR);
     ASSERT_NE(pwr, nullptr);
     std::set<int> ids;
     for (const CtrlDef& c : pwr->ctrls) ids.insert(c.id);
-    EXPECT_EQ(ids.size(), 106u);
+    EXPECT_EQ(ids.size(), 108u);
     EXPECT_EQ(*ids.begin(), 2);
-    EXPECT_EQ(*ids.rbegin(), 107);
+    EXPECT_EQ(*ids.rbegin(), 109);
 }
 
 TEST(UirPanels, IdsUniqueAndNamesPrefixedByPanel) {
@@ -449,6 +462,8 @@ TEST(UirPanels, CallbacksWhereTheProgramExpectsThem) {
         {PWR, PWR_STR_FREQ, "UpdateCB"},
         {PWR, PWR_STR_FREQ2, "UpdateCB"},
         {PWR, PWR_CMD_TRIGGER, "UpdateCB"},
+        {PWR, PWR_CMD_TAKE_OVER, "UpdateCB"},
+        {PWR, PWR_CMD_EXPORT, "UpdateCB"},
         {PWR, PWR_STR_P1, nullptr},
         {PWR, PWR_GRAPH_ALL, nullptr},
         {EDITHARM, EDITHARM_GRAPH_HARMONIC, "HarmonicCB"},
@@ -592,7 +607,7 @@ TEST(UirLayout, TabSheetFitsTheMainCanvasAndMainFitsTheScreen) {
 }
 
 TEST(UirLayout, ChannelFramesInChannelColoursAndTogglesNamed) {
-    const int colors[] = {0x660000, 0x4F7500, 0x003399, 0xF20000, 0x7BB700, 0x0657FF};
+    const int colors[] = {0xD63030, 0x428A00, 0x3A68E6, 0xFF5C5C, 0x5C9E00, 0x288CFF};
     const int frames[] = {PWR_FRAME_U1, PWR_FRAME_U2, PWR_FRAME_U3, PWR_FRAME_I1, PWR_FRAME_I2, PWR_FRAME_I3};
     const char* names[] = {"U1", "U2", "U3", "I1", "I2", "I3"};
     const std::pair<int, int> firstToggle[] = {{EDITHARM, EDITHARM_TGL_U1},

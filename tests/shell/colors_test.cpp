@@ -1,18 +1,52 @@
 // The channel colours on the tab sheets' frames and the editors' toggles, as the widgets show them.
 #include "shell/colors.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "resources/editor_frame.h"
 #include "resources/pwr_table.h"
 #include "shell/model_controls.h"
 #include "started_shell.h"
+#include "view/drawing_numbers.h"
 
 namespace {
 
 using shelltest::StartedShell;
 
 const char* const kNames[] = {"U1", "U2", "U3", "I1", "I2", "I3"};
+
+// WCAG contrast of two 0xRRGGBB colours, from their relative luminance.
+double Luminance(int color) {
+    auto linear = [](int component) {
+        const double c = component / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color >> 16 & 0xFF) + 0.7152 * linear(color >> 8 & 0xFF) +
+           0.0722 * linear(color & 0xFF);
+}
+double Contrast(int a, int b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The default channel colours stand out against the backgrounds they are drawn on: the waveform
+// graph's plot area as the sheets have it, the phasor disc, and they carry the frames' white names.
+TEST_F(StartedShell, DefaultChannelColoursContrastWithTheirBackgrounds) {
+    EXPECT_DOUBLE_EQ(Contrast(0x000000, 0xFFFFFF), 21.0);  // the formula's own end points
+    int plot = -1;
+    ASSERT_EQ(GetCtrlAttribute(SheetHandle(TAB_AC), PWR_GRAPH_ALL, ATTR_PLOT_BGCOLOR, &plot), 0);
+    const ConfigRecord defaults = ConfigDefaults();
+    constexpr double kLeast = 3.0;
+    for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+        SCOPED_TRACE(kNames[ch]);
+        const int color = defaults.channelColor[ch];
+        EXPECT_GE(Contrast(color, plot), kLeast);
+        EXPECT_GE(Contrast(color, PHASOR_DISC_COLOR), kLeast);
+        EXPECT_GE(Contrast(color, VAL_WHITE), kLeast);
+    }
+}
 
 TEST_F(StartedShell, FramesShowTheChannelColoursAndAbsentUnitsTheDarkBackground) {
     config.channelColor[2] = ConfigRgb(1, 2, 3);

@@ -100,6 +100,7 @@ TEST_P(FirstStart, CzechAnswerMakesEveryPanelCzech) {
         {&interHandle, PWR_STR_FREQ2, "Meziharmonická"},
         {&dipHandle, PWR_CMD_UPPER_I1, "POKLES / ZVÝŠENÍ"},
         {&dipHandle, PWR_CMD_TRIGGER, "Spustit"},
+        {&dipHandle, PWR_CMD_TAKE_OVER, "Převzít z Výkonu AC"},
         {&flickHandle, PWR_CMD_UPPER_U2, "FLIKR"},
         {&flickHandle, PWR_STR_FREQ2, "Četnost změn / min"},
         {&editharmHandle, 0, "Harmonické"},
@@ -356,6 +357,7 @@ const std::vector<Group>& Groups() {
         {"frequency", {PWR_STR_FREQ, PWR_LBL_UNIT_F}},
         {"frequency2", {PWR_STR_FREQ2, PWR_LBL_UNIT_F2}},
         {"trigger", {PWR_CMD_TRIGGER}},
+        {"take over", {PWR_CMD_TAKE_OVER}},
         {"phasors", {PWR_CANVAS}},
         {"graph", {PWR_GRAPH_ALL}},
         {"upper", {PWR_CMD_UPPER_U1, PWR_CMD_UPPER_I3, PWR_LED_UPPER_U2, PWR_LED_UPPER_I1}},
@@ -378,10 +380,13 @@ TEST_F(LanguageSwitch, EachSheetShowsOnlyItsGroups) {
         {TAB_DC, {"channels", "power"}},
         {TAB_AC, {"channels", "power", "graph", "phasors", "frequency", "phases", "unbalance"}},
         {TAB_HARMONIC,
-         {"channels", "upper", "lower", "graph", "phasors", "frequency", "frequency2", "phases"}},
+         {"channels", "upper", "lower", "graph", "phasors", "frequency", "frequency2", "phases",
+          "take over"}},
         {TAB_INTERHARMONIC, {"channels", "upper", "graph", "phasors", "frequency", "frequency2", "phases"}},
-        {TAB_DIP_SWELL, {"channels", "power", "upper", "graph", "phasors", "trigger", "frequency", "phases"}},
-        {TAB_FLICKER, {"channels", "upper", "graph", "phasors", "frequency", "frequency2", "phases"}},
+        {TAB_DIP_SWELL,
+         {"channels", "power", "upper", "graph", "phasors", "trigger", "frequency", "phases", "take over"}},
+        {TAB_FLICKER,
+         {"channels", "upper", "graph", "phasors", "frequency", "frequency2", "phases", "take over"}},
     };
     // Switching languages again shows nothing that a sheet hides.
     Switch(LANGUAGE_CHINESE);

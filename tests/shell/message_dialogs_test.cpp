@@ -151,6 +151,20 @@ TEST_F(Dialogs, PromptAsksWithItsTitleAndStartsInTheField) {
     EXPECT_EQ(UiTest_Text(panel, INPUT_STR_INPUT), "Mains");
     EXPECT_TRUE(UiTest_HasFocus(panel, INPUT_STR_INPUT));
     EXPECT_EQ(UiTest_Text(panel, INPUT_CMD_CANCEL), "Zrušit");
+    std::string prompt = "?";
+    GetCtrlAttribute(panel, INPUT_STR_INPUT, ATTR_PLACEHOLDER_TEXT, prompt);
+    EXPECT_EQ(prompt, "");  // none asked for
+    DiscardPanel(panel);
+}
+
+// The preset name field, empty, shows an example of a name in grey.
+TEST_F(Dialogs, ThePresetNameFieldHasAPrompt) {
+    config.language = LANGUAGE_ENGLISH;
+    const int panel = LoadPromptPanel(TEXT_PRESET_NAME_PROMPT, "", 64, TEXT_PRESET_NAME_EXAMPLE);
+    std::string prompt;
+    ASSERT_EQ(GetCtrlAttribute(panel, INPUT_STR_INPUT, ATTR_PLACEHOLDER_TEXT, prompt), 0);
+    EXPECT_EQ(prompt, "e.g. Mains 230 V 50 Hz");
+    EXPECT_EQ(UiTest_Text(panel, INPUT_STR_INPUT), "");
     DiscardPanel(panel);
 }
 

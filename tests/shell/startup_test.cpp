@@ -9,6 +9,7 @@
 
 #include "config/config.h"
 #include "map/map.h"
+#include "map/models.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
@@ -134,6 +135,58 @@ TEST_F(Shell, HarmonicAndFlickerSheetsKeepTheirOwnContents) {
     UiTest_ClickTab(mainHandle, tabCtrl, TAB_FLICKER);
     MAP_GetVariable(MAP_USER, thirdHarmonic, 0, &flicker);
     EXPECT_EQ(flicker, flickerEdit);
+}
+
+// The sheet on show at exit is the one the next start opens on; a value naming no sheet opens the
+// first.
+TEST(LastSheet, TheProgramOpensOnTheSheetItWasClosedOn) {
+    const fs::path previous = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / "orvanta_shell_last_sheet";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    char arg0[] = "orvanta";
+    char* argv[] = {arg0, nullptr};
+    struct Case {
+        int stored;  // written into config.bin before the start
+        int opens;
+        int closeOn;  // clicked before quitting
+    };
+    const Case cases[] = {
+        {0, TAB_DC, TAB_FLICKER},  // what older files hold
+        {TAB_FLICKER, TAB_FLICKER, TAB_DIP_SWELL},
+        {TAB_DIP_SWELL, TAB_DIP_SWELL, TAB_HARMONIC},
+        {MAP_TABS, TAB_DC, TAB_AC},
+        {-1, TAB_DC, TAB_AC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        UiTest_Reset();
+        activeTab = TAB_DC;
+        config = ConfigDefaults();
+        config.language = LANGUAGE_ENGLISH;
+        config.lastSheet = c.stored;
+        SaveConfig();
+        ASSERT_EQ(StartUp(1, argv), 1);
+        int active = -1;
+        EasyTab_GetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, &active);
+        EXPECT_EQ(active, SheetHandle(c.opens));
+        EXPECT_EQ(activeTab, c.opens);
+        EXPECT_EQ(PanelControlsBuilt(SheetHandle(c.opens)), 1);
+        if (c.opens == TAB_FLICKER) {
+            // Entered as by a click: the stretch the harmonic and flicker sheets share holds the
+            // flicker sheet's contents (its change rate), not the harmonic sheet's modulation.
+            EXPECT_NE(MAP_GetDouble(MAP_USER, VAR_MOD_FREQUENCY, 0),
+                      MAP_ModelRow(MODEL_NONE).defaults.modFrequency);
+        }
+        UiTest_ClickTab(mainHandle, tabCtrl, c.closeOn);
+        ShutDown();
+        config = ConfigDefaults();
+        LoadConfig();
+        EXPECT_EQ(config.lastSheet, c.closeOn);
+    }
+    fs::current_path(previous);
+    fs::remove_all(dir);
 }
 
 TEST_F(Shell, QuitEndsTheLoopAndShutdownSavesStateAndConfiguration) {

@@ -34,7 +34,7 @@ TEST(Phasor, TipsPointUpAndTurnClockwise) {
         double phase;
         PhasorPoint tip;
     } cases[] = {
-        {0, {105, 5}}, {120, {191, 155}}, {240, {18, 155}}, {90, {205, 105}}, {30, {155, 18}},
+        {0, {105, 15}}, {120, {182, 150}}, {240, {27, 150}}, {90, {195, 105}}, {30, {150, 27}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
@@ -50,16 +50,37 @@ TEST(Phasor, VoltageLabelsSitOutsideTheCurrentLabelsOfTheirPhase) {
         double phase;
         PhasorPoint centre;
     } cases[] = {
-        {0, 0, {105, 9}},   // radius 95.7
-        {3, 0, {105, 25}},  // radius 79.2
-        {2, 90, {200, 105}},
-        {5, 90, {184, 105}},
+        {0, 0, {105, 19}},  // radius 86
+        {3, 0, {105, 36}},  // radius 69
+        {2, 90, {191, 105}},
+        {5, 90, {174, 105}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ch);
         const PhasorPoint centre = PhasorLabelCentre(c.ch, c.phase);
         EXPECT_EQ(centre.x, c.centre.x);
         EXPECT_EQ(centre.y, c.centre.y);
+    }
+}
+
+// At every angle the phasor's line with its wide pen and every label square lie inside the disc,
+// so that the rim and the canvas's edge cut neither.
+TEST(Phasor, LinesAndLabelsStayInsideTheDisc) {
+    const auto inside = [](double x, double y) {
+        return std::hypot(x - PHASOR_CENTRE, y - PHASOR_CENTRE) <= PHASOR_RADIUS - 1.0;
+    };
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        SCOPED_TRACE(degrees);
+        const PhasorPoint tip = PhasorTip(degrees);
+        EXPECT_TRUE(
+            inside(tip.x + PHASOR_TIP_WIDTH / 2.0, tip.y) && inside(tip.x - PHASOR_TIP_WIDTH / 2.0, tip.y) &&
+            inside(tip.x, tip.y + PHASOR_TIP_WIDTH / 2.0) && inside(tip.x, tip.y - PHASOR_TIP_WIDTH / 2.0));
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            const PhasorPoint c = PhasorLabelCentre(ch, degrees);
+            const int left = c.x - PHASOR_LABEL_HALF, top = c.y - PHASOR_LABEL_HALF;
+            for (const int x : {left, left + PHASOR_LABEL_BOX})
+                for (const int y : {top, top + PHASOR_LABEL_BOX}) EXPECT_TRUE(inside(x, y)) << ch;
+        }
     }
 }
 

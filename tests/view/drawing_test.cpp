@@ -84,7 +84,7 @@ TEST_F(Drawing, PhasorsInTheChannelColoursWithTheirLabelsOnTop) {
     DrawVectors(TAB_AC);
     const auto drawn = ops();
     ASSERT_EQ(drawn.size(), 1u + 4 + 4 * 2);
-    const struct { int ch, x, y; } tips[] = {{0, 105, 5}, {1, 191, 155}, {2, 18, 155}, {3, 105, 5}};
+    const struct { int ch, x, y; } tips[] = {{0, 105, 15}, {1, 182, 150}, {2, 27, 150}, {3, 105, 15}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const UiTestCanvasOp& line = drawn[1 + i];
@@ -94,11 +94,11 @@ TEST_F(Drawing, PhasorsInTheChannelColoursWithTheirLabelsOnTop) {
         EXPECT_EQ(line.penColor, config.channelColor[tips[i].ch]);
         EXPECT_EQ(line.penWidth, 2);
     }
-    // U1 on the voltage ring, I1 inside it: boxes centred at (105, 9) and (105, 25).
+    // U1 on the voltage ring, I1 inside it: boxes centred at (105, 19) and (105, 36).
     const struct {
         const char* label;
         int ch, centreX, centreY;
-    } labels[] = {{"U1", 0, 105, 9}, {"U2", 1, 187, 152}, {"U3", 2, 22, 152}, {"I1", 3, 105, 25}};
+    } labels[] = {{"U1", 0, 105, 19}, {"U2", 1, 179, 148}, {"U3", 2, 30, 148}, {"I1", 3, 105, 36}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(labels[i].label);
         const UiTestCanvasOp& box = drawn[5 + 2 * i];
@@ -189,6 +189,30 @@ TEST_F(Drawing, OptionsChooseTheGridColourAndTheLine) {
     config.plotStyle = 77;  // not a style the options offer
     DrawWaves(TAB_DIP_SWELL);
     EXPECT_EQ(plots()[0].style, VAL_THIN_LINE);
+}
+
+// With every channel off the graph still reads as one period: 0..360 degrees, and each y axis a
+// plain span around 0 instead of what the last curves left; a drawn axis follows its curves.
+TEST_F(Drawing, AnEmptyGraphHasASensibleAxis) {
+    channel(TAB_AC, 0, 230, 0);
+    DrawWaves(TAB_AC);
+    int mode = -1;
+    double lo = 0, hi = 0;
+    GetAxisScalingMode(sheet, PWR_GRAPH_ALL, VAL_XAXIS, &mode, &lo, &hi);
+    EXPECT_EQ(mode, VAL_MANUAL);
+    EXPECT_DOUBLE_EQ(hi - lo, WAVE_POINTS);  // one period of samples: 360 degrees on the axis
+    GetAxisScalingMode(sheet, PWR_GRAPH_ALL, VAL_LEFT_YAXIS, &mode, &lo, &hi);
+    EXPECT_EQ(mode, VAL_AUTOSCALE);  // U1 is drawn
+    GetAxisScalingMode(sheet, PWR_GRAPH_ALL, VAL_RIGHT_YAXIS, &mode, &lo, &hi);
+    EXPECT_EQ(mode, VAL_MANUAL);
+    EXPECT_DOUBLE_EQ(lo, -1.0);
+    EXPECT_DOUBLE_EQ(hi, 1.0);
+    setUser(VAR_AC_ON, 0, 0);
+    MAP_Copy(MAP_USER, MAP_DEVICE);
+    DrawWaves(TAB_AC);
+    GetAxisScalingMode(sheet, PWR_GRAPH_ALL, VAL_LEFT_YAXIS, &mode, &lo, &hi);
+    EXPECT_EQ(mode, VAL_MANUAL);
+    EXPECT_DOUBLE_EQ(hi, 1.0);
 }
 
 TEST_F(Drawing, AnAbsentUnitGetsNeitherPhasorNorWave) {

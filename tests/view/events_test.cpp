@@ -124,6 +124,15 @@ TEST_F(Events, MilliampereQuestion) {
     UiTest_TypeAndCommit(sheet(), PWR_STR_I1, "150");
     EXPECT_EQ(UiTest_QueuedSteps(), 0);
     EXPECT_DOUBLE_EQ(userDouble(VAR_AC_AMPLITUDE, 3), 0.15);
+    // The question says what it asks, about the number typed.
+    UiTest_Type(sheet(), PWR_STR_I2, "250");
+    const int question = LoadPrefixQuestion(sheet(), PWR_STR_I2);
+    ASSERT_GT(question, 0);
+    std::string title;
+    GetPanelAttribute(question, ATTR_TITLE, title);
+    EXPECT_EQ(title, "Unit of the current");
+    EXPECT_EQ(UiTest_Text(question, PREFIX_LBL_QUESTION), "Milliamperes or amperes? 250");
+    DiscardPanel(question);
     EXPECT_EQ(amplitude(3), "150.000");
 
     // Amperes: limited to the largest current.
@@ -202,7 +211,7 @@ TEST_F(Events, MilliampereQuestionAppearsAtTheField) {
     GetCtrlAttribute(sheet(), PWR_STR_I2, ATTR_TOP, &fieldTop);
     EXPECT_GT(sheetTop, 0);  // the sheet lies below the main panel's tool bar
     EXPECT_EQ(left, mainLeft + sheetLeft + fieldLeft);
-    EXPECT_EQ(top, mainTop + sheetTop + fieldTop + 30);
+    EXPECT_EQ(top, mainTop + sheetTop + fieldTop + 64);  // below the field and the question's title bar
     DiscardPanel(question);
 }
 
@@ -386,6 +395,112 @@ TEST_F(Events, EveryButtonOpensTheEditorTheSheetTableNames) {
     }
     for (int editor = 0; editor < EDITOR_COUNT; ++editor) EXPECT_EQ(groupsPerEditor[editor], 1) << editor;
     SetSheetEditors(before);
+}
+
+// "Take over from Power AC": the AC sheet's point becomes the sheet's own.
+struct AcPoint {
+    int on[MAP_CHANNELS];
+    double amplitude[MAP_CHANNELS];
+    double phase[MAP_CHANNELS];
+    double frequency;
+};
+constexpr AcPoint kAcPoint = {{1, 1, 0, 1, 1, 0}, {230, 231, 232, 5, 4, 3}, {0, 240, 120, 10, 250, 130}, 60};
+
+class TakeOver : public Sheets {
+protected:
+    // The point on the AC sheet, sent, then the sheet `tab` on show.
+    void setAcPointAndShow(int tab) {
+        showTab(TAB_AC);
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            setUser(VAR_AC_ON, ch, kAcPoint.on[ch]);
+            setUser(VAR_AC_AMPLITUDE, ch, kAcPoint.amplitude[ch]);
+            setUser(VAR_AC_PHASE, ch, kAcPoint.phase[ch]);
+        }
+        setUser(VAR_AC_FREQUENCY, 0, kAcPoint.frequency);
+        sendAndShow();
+        showTab(tab);
+    }
+};
+
+TEST_F(TakeOver, TheSheetsShowTheAcPoint) {
+    for (const int tab : {TAB_HARMONIC, TAB_DIP_SWELL, TAB_FLICKER}) {
+        SCOPED_TRACE(tab);
+        setAcPointAndShow(tab);
+        if (tab == TAB_FLICKER) {
+            setUser(VAR_MOD_DEPTH, 0, 10.0);  // a fluctuation: its relative change stays
+            sendAndShow();
+        }
+        UiTest_Click(sheet(), PWR_CMD_TAKE_OVER);
+        const MapTabBlock& block = MAP_TAB_BLOCKS[tab];
+        for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
+            EXPECT_EQ(deviceInt(block.on, ch), kAcPoint.on[ch]) << ch;
+            EXPECT_DOUBLE_EQ(deviceDouble(block.phase, ch), kAcPoint.phase[ch]) << ch;
+            std::string shown = amplitude(ch);
+            EXPECT_NEAR(GetNumberFromString(shown), kAcPoint.amplitude[ch], 1e-9) << ch;
+        }
+        EXPECT_DOUBLE_EQ(deviceDouble(block.frequency, 0), kAcPoint.frequency);
+        if (tab == TAB_FLICKER) {
+            EXPECT_NEAR(deviceDouble(VAR_MOD_DEPTH, 0), 10.0, 1e-9);
+        }
+    }
+    // The sheets without base values of their own have no such button.
+    for (const int tab : {TAB_DC, TAB_AC, TAB_INTERHARMONIC}) {
+        showTab(tab);
+        int visible = 1;
+        GetCtrlAttribute(sheet(), PWR_CMD_TAKE_OVER, ATTR_VISIBLE, &visible);
+        EXPECT_EQ(visible, 0) << tab;
+    }
+}
+
+// One edit: what differs from the AC sheet is sent and read back in one update cycle, nothing else.
+TEST_F(TakeOver, IsOneUpdateCycle) {
+    struct Case {
+        const char* simModel;
+        int tab;
+        Log sent;
+    };
+    const Case cases[] = {
+        {"Q417",
+         TAB_HARMONIC,
+         {"PHAR:VOLT2:STAT OFF", "PHAR:VOLT2:STAT?", "PHAR:VOLT1 220", "PHAR:VOLT1?", "PHAR:CURR1:PHAS 30",
+          "PHAR:CURR1:PHAS?", "PHAR:FREQ 50", "PHAR:FREQ?", "OUTP:STAT?"}},
+        {"F6100",
+         TAB_HARMONIC,
+         {"SOUR:PHAS2:VOLT:STAT OFF", "SOUR:PHAS2:VOLT:STAT?", "SOUR:PHAS1:VOLT:RANG 1008,1008",
+          "SOUR:PHAS1:VOLT:MHAR:AMPL 220", "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS1:CURR:PHAS:ADJ ON",
+          "SOUR:PHAS1:CURR:PHAS 30", "SOUR:PHAS1:CURR:PHAS?", "SOUR:FREQ 50", "SOUR:FREQ?", "OUTP:STAT?"}},
+        // The Q417 holds the dip level in volts: it follows the new amplitude in the same cycle.
+        {"Q417",
+         TAB_DIP_SWELL,
+         {"PDIP:VOLT2:STAT OFF", "PDIP:VOLT2:STAT?", "PDIP:VOLT1 220", "PDIP:VOLT1?", "PDIP:CURR1:PHAS 30",
+          "PDIP:CURR1:PHAS?", "PDIP:FREQ 50", "PDIP:FREQ?", "PDIP:VOLT1:LEV 220", "PDIP:VOLT1:LEV?",
+          "OUTP:STAT?"}},
+        {"F6100",
+         TAB_FLICKER,
+         {"SOUR:PHAS2:VOLT:STAT OFF", "SOUR:PHAS2:VOLT:STAT?", "SOUR:PHAS1:VOLT:RANG 1008,1008",
+          "SOUR:PHAS1:VOLT:MHAR:AMPL 220", "SOUR:PHAS1:VOLT:MHAR:AMPL?", "SOUR:PHAS1:CURR:PHAS:ADJ ON",
+          "SOUR:PHAS1:CURR:PHAS 30", "SOUR:PHAS1:CURR:PHAS:ADJ OFF", "SOUR:PHAS1:CURR:PHAS?", "SOUR:FREQ 50",
+          "SOUR:FREQ?", "OUTP:STAT?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.simModel) + " " + std::to_string(c.tab));
+        CloseInterface();
+        place(c.simModel);
+        open(SYNC_RESET);
+        setAcPointAndShow(c.tab);
+        UiTest_Click(sheet(), PWR_CMD_TAKE_OVER);
+        // The AC sheet moves on in one of each: an on switch, an amplitude, a phase, the frequency.
+        showTab(TAB_AC);
+        setUser(VAR_AC_ON, 1, 0);
+        setUser(VAR_AC_AMPLITUDE, 0, 220.0);
+        setUser(VAR_AC_PHASE, 3, 30.0);
+        setUser(VAR_AC_FREQUENCY, 0, 50.0);
+        sendAndShow();
+        showTab(c.tab);
+        instrument().clearLog();
+        UiTest_Click(sheet(), PWR_CMD_TAKE_OVER);
+        EXPECT_EQ(traffic(), c.sent);
+    }
 }
 
 }  // namespace

@@ -104,16 +104,17 @@ TEST_F(Format, EveryKindAtItsBoundaries) {
         {MODEL_F6100, FORMAT_VOLTAGE_PHASE, -120, 0, "-120.000", UNIT_DEGREE, 0},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, 45, 3, "45.00", UNIT_DEGREE, 0},
         {MODEL_F6100, FORMAT_CURRENT_PHASE, 45, 3, "45.000", UNIT_DEGREE, 0},
-        {MODEL_Q417, FORMAT_CURRENT_PHASE, 0, 3, "1.0000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 0, 3, "1.0000", UNIT_COS, 0, UNIT_COS},  // neither
         {MODEL_Q417, FORMAT_CURRENT_PHASE, 60, 3, "0.5000LA", UNIT_COS, 0, UNIT_COS},
-        {MODEL_F6100, FORMAT_CURRENT_PHASE, 180, 3, "-1.0000LA", UNIT_COS, 0, UNIT_COS},
-        {MODEL_Q417, FORMAT_CURRENT_PHASE, 180.5, 3, "-1.0000LE", UNIT_COS, 0, UNIT_COS},
-        {MODEL_Q417, FORMAT_CURRENT_PHASE, -0.5, 3, "1.0000LE", UNIT_COS, 0, UNIT_COS},
+        {MODEL_F6100, FORMAT_CURRENT_PHASE, 180, 3, "-1.0000", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, 180.5, 3, "-1.0000", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -0.5, 3, "1.0000", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -1, 3, "0.9998LE", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, -30, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, 300, 3, "0.5000LE", UNIT_COS, 0, UNIT_COS},
         // A turn away on the 0..360 scale: U at 300, I at 0 is a current 60 degrees behind.
         {MODEL_Q417, FORMAT_CURRENT_PHASE, -300, 3, "0.5000LA", UNIT_COS, 0, UNIT_COS},
-        {MODEL_Q417, FORMAT_CURRENT_PHASE, -180, 3, "-1.0000LA", UNIT_COS, 0, UNIT_COS},
+        {MODEL_Q417, FORMAT_CURRENT_PHASE, -180, 3, "-1.0000", UNIT_COS, 0, UNIT_COS},
         {MODEL_Q417, FORMAT_CURRENT_PHASE, 330, 3, "0.8660LE", UNIT_COS, 0, UNIT_COS},
         // Frequencies: above 500 Hz two decimals; the 6100/6105 fixed.
         {MODEL_Q417, FORMAT_FREQUENCY, 500, 0, "500.000", UNIT_HERTZ, 0},
@@ -126,7 +127,8 @@ TEST_F(Format, EveryKindAtItsBoundaries) {
         {MODEL_Q417, FORMAT_FLICKER_RATE, 0.5, 0, "60.000", UNIT_CPM, 0},
         {MODEL_Q417, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 0, "30.0000", UNIT_VOLT, 0, UNIT_DEGREE, 25, 20},
         {MODEL_Q417, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 1, "32.500", UNIT_VOLT, 0, UNIT_DEGREE, 25, 30},
-        {MODEL_F6100, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 2, "150.000", UNIT_VOLT, 0, UNIT_DEGREE, 100, 50},
+        {MODEL_F6100, FORMAT_FLICKER_PEAK_VOLTAGE, 0, 2, "150.0000", UNIT_VOLT, 0, UNIT_DEGREE, 100,
+         50},  // range
         {MODEL_Q417, FORMAT_FLICKER_PEAK_CURRENT, 0, 3, "5.00000", UNIT_AMPERE, 0, UNIT_DEGREE, 4, 25},
         {MODEL_Q417, FORMAT_FLICKER_PEAK_CURRENT, 0, 4, "5.2000", UNIT_AMPERE, 0, UNIT_DEGREE, 4, 30},
         {MODEL_Q417, FORMAT_FLICKER_PEAK_CURRENT, 0, 5, "300.000", UNIT_AMPERE, -1, UNIT_DEGREE, 0.25, 20},
@@ -136,7 +138,7 @@ TEST_F(Format, EveryKindAtItsBoundaries) {
         {MODEL_Q417, FORMAT_MOD_DEPTH, 12.5, 0, "12.500", UNIT_PERCENT, 0},
         {MODEL_Q417, FORMAT_DUTY, 50.5, 0, "51", UNIT_PERCENT, 0},
         {MODEL_Q417, FORMAT_DIP_LEVEL, 80, 0, "80.00", UNIT_PERCENT, 0},
-        {MODEL_F6100, FORMAT_START_ANGLE, 90, 0, "90.00", UNIT_DEGREE, 0},
+        {MODEL_F6100, FORMAT_START_ANGLE, 90, 0, "90.000", UNIT_DEGREE, 0},  // as its phases
         {MODEL_Q417, FORMAT_DIP_TIME3, 0.5, 0, "0.5000", UNIT_SECOND, 0},
         {MODEL_F6100, FORMAT_DIP_TIME3, 0.5, 0, "0.500000", UNIT_SECOND, 0},
         {MODEL_Q417, FORMAT_COUNT, 7, 0, "7", UNIT_NONE, 0},
@@ -147,6 +149,40 @@ TEST_F(Format, EveryKindAtItsBoundaries) {
     };
     for (const Case& c : cases) ExpectFormats(c);
     EXPECT_EQ(GetPowerUnit(), UNIT_VA);
+}
+
+// One kind of number, one look: the flicker sheet's amplitudes take the decimals of the other
+// sheets' amplitudes of the same size, and the dip/swell start angle those of the phases, on every
+// model.
+TEST_F(Format, NumbersOfOneKindShowTheSameDecimals) {
+    const double amplitudes[] = {0.2, 0.31, 4, 6, 12, 25, 29, 31, 100, 230, 600};
+    for (int m = 0; m < MAP_MODELS; ++m) {
+        model = m;
+        for (const double a : amplitudes) {
+            for (const int ch : {0, 3}) {
+                SCOPED_TRACE(std::to_string(m) + " " + std::to_string(a) + " " + std::to_string(ch));
+                double amplitude = a, depth = 0;
+                MAP_SetVariable(MAP_DEVICE, VAR_HARM_AMPLITUDE, ch, &amplitude);
+                MAP_SetVariable(MAP_DEVICE, VAR_MOD_DEPTH, ch, &depth);
+                amplitude = MAP_GetDouble(MAP_DEVICE, VAR_HARM_AMPLITUDE, ch);  // as the limits left it
+                std::string plain, flicker;
+                int unit = 0, prefix = 0, flickerUnit = 0, flickerPrefix = 0;
+                DoFormat(ch < MAP_PHASES ? FORMAT_VOLTAGE : FORMAT_CURRENT, &amplitude, plain, &unit, &prefix,
+                         0, ch);
+                DoFormat(ch < MAP_PHASES ? FORMAT_FLICKER_PEAK_VOLTAGE : FORMAT_FLICKER_PEAK_CURRENT, nullptr,
+                         flicker, &flickerUnit, &flickerPrefix, 0, ch);
+                EXPECT_EQ(flicker, plain);
+                EXPECT_EQ(flickerPrefix, prefix);
+            }
+        }
+        const double angle = 90;
+        std::string phase, start;
+        int unit = 0, prefix = 0;
+        DoFormat(FORMAT_VOLTAGE_PHASE, &angle, phase, &unit, &prefix, 0, 0);
+        DoFormat(FORMAT_START_ANGLE, &angle, start, &unit, &prefix, 0, 0);
+        EXPECT_EQ(start, phase) << m;
+    }
+    model = MODEL_NONE;
 }
 
 TEST(FormatDouble, DecimalsAndExactHalves) {
