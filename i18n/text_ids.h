@@ -179,11 +179,77 @@ enum TextId : int {
     TEXT_CHECK_CONFIRM = 219,            // what the check does, asked before it starts
     TEXT_CHECK_REPORT_WRITTEN = 220,     // the check report's files follow
     TEXT_CHECK_REPORT_UNWRITABLE = 221,  // a check report file cannot be written; its path follows
+    TEXT_SEQ_CANNOT_READ =
+        222,  // a sequence, point table, readings table or journal cannot be read; its path follows
+    TEXT_SEQ_MALFORMED = 223,      // the file is no valid JSON or CSV; the parser's words follow
+    TEXT_SEQ_UNKNOWN_KEY = 224,    // a key the sequence format does not know; the key follows
+    TEXT_SEQ_MISSING_FIELD = 225,  // a field the sequence needs is missing
+    TEXT_SEQ_BAD_VALUE = 226,  // a value of the wrong kind or outside what the field takes; the value follows
+    TEXT_SEQ_BAD_EXPRESSION = 227,  // an expression that cannot be evaluated; what is wrong follows
+    TEXT_SEQ_OUT_OF_LIMITS =
+        228,  // a value outside the connected model's limits; the value and the limit follow
+    TEXT_SEQ_PRESET_MISSING = 229,  // a point's preset file does not exist or is no preset; its path follows
+    TEXT_SEQ_PRESET_OUTSIDE = 230,  // a preset path that leaves the data folder; the path follows
+    TEXT_SEQ_OTHER_MODEL =
+        231,  // the sequence is for another model than the connected one; its model follows
+    TEXT_SEQ_CHANGED_SINCE_JOURNAL =
+        232,                            // resume refused: the sequence file changed since its journal began
+    TEXT_SEQ_JOURNAL_UNWRITABLE = 233,  // the run journal cannot be written; its path follows
+    TEXT_SEQ_OFFLINE = 234,             // a run needs a connected calibrator
+    TEXT_SEQ_INSTRUMENT_SILENT =
+        235,  // the calibrator stopped answering during a run; the outputs were switched off
+    TEXT_SEQ_SETTING_NOT_TAKEN =
+        236,                  // the calibrator did not take a point's setting; the outputs were switched off
+    TEXT_SEQ_WATCHDOG = 237,  // the runner's watchdog fired; the outputs were switched off
+    TEXT_SEQ_ABORTED = 238,   // the operator aborted the run
+    TEXT_SEQ_REPORT_UNWRITABLE = 239,     // a report file cannot be written; its path follows
+    TEXT_SEQ_REPORT_WRITTEN = 240,        // the report's folder follows
+    TEXT_REPORT_TITLE = 241,              // report: the default title
+    TEXT_REPORT_LABORATORY = 242,         // report header
+    TEXT_REPORT_CUSTOMER = 243,           // report header
+    TEXT_REPORT_UNIT = 244,               // report header: the unit under test
+    TEXT_REPORT_UNIT_ID = 245,            // report header: its identification
+    TEXT_REPORT_CALIBRATOR = 246,         // report header: the calibrator's *IDN? answer
+    TEXT_REPORT_OPTIONS = 247,            // report header: the calibrator's options
+    TEXT_REPORT_PROCEDURE = 248,          // report header
+    TEXT_REPORT_HASH = 249,               // report header: the procedure file's SHA-256
+    TEXT_REPORT_STARTED = 250,            // report header
+    TEXT_REPORT_FINISHED = 251,           // report header
+    TEXT_REPORT_ISSUED = 252,             // report header
+    TEXT_REPORT_ENVIRONMENT = 253,        // report header: as the operator typed them
+    TEXT_REPORT_DECISION_RULE = 254,      // report header
+    TEXT_REPORT_OPERATOR = 255,           // report header: who ran it
+    TEXT_REPORT_PROGRAM = 256,            // report header: the program and its version
+    TEXT_REPORT_PST_TABLE = 257,          // report header: the Pst = 1 table used
+    TEXT_REPORT_OUTCOME = 258,            // report header: the run's outcome
+    TEXT_RULE_SIMPLE = 259,               // decision rule
+    TEXT_RULE_GUARDED = 260,              // decision rule
+    TEXT_COLUMN_POINT = 261,              // report column
+    TEXT_COLUMN_QUANTITY = 262,           // report column
+    TEXT_COLUMN_NOMINAL = 263,            // report column
+    TEXT_COLUMN_READING = 264,            // report column
+    TEXT_COLUMN_ERROR = 265,              // report column
+    TEXT_COLUMN_TOLERANCE = 266,          // report column
+    TEXT_COLUMN_UNCERTAINTY = 267,        // report column: expanded, k = 2
+    TEXT_COLUMN_VERDICT = 268,            // report column
+    TEXT_COLUMN_SETTINGS = 269,           // report column: what was sent
+    TEXT_VERDICT_PASS = 270,              // verdict
+    TEXT_VERDICT_CONDITIONAL_PASS = 271,  // verdict
+    TEXT_VERDICT_CONDITIONAL_FAIL = 272,  // verdict
+    TEXT_VERDICT_FAIL = 273,              // verdict
+    TEXT_VERDICT_NOT_READ = 274,          // verdict: no reading given
+    TEXT_OUTCOME_PASSED = 275,            // run outcome
+    TEXT_OUTCOME_FAILED = 276,            // run outcome
+    TEXT_OUTCOME_ABORTED = 277,           // run outcome
+    TEXT_OUTCOME_INCOMPLETE = 278,        // run outcome
+    TEXT_REPORT_ONLY_ITEM = 279,          // report statement
+    TEXT_REPORT_END = 280,                // report: the clear end
+    TEXT_REPORT_PAGE_ID = 281,            // report: before the unique identification on every page
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_CHECK_REPORT_UNWRITABLE;
+inline constexpr int TEXT_OWN_LAST = TEXT_REPORT_PAGE_ID;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,
