@@ -101,6 +101,7 @@ void apply(Runner* r, int n, double now) {
         return stop(r, RUN_FAILED, TEXT_SEQ_INSTRUMENT_SILENT, pointLabel(r));
     r->state = RUN_SETTLING;
     r->phaseStart = timeAfter(r, now);
+    r->lastTick = std::max(r->lastTick, r->phaseStart);
     r->phaseEnd = r->phaseStart + p.settle;
 }
 
@@ -232,8 +233,10 @@ void SEQ_Tick(Runner* r, double now) {
         r->lastTick = now;
         return;
     }
+    // The operator's own waits (a reading being typed) are no stall: the watchdog guards settle and dwell.
     const double limit = r->sequence->watchdog > 0 ? r->sequence->watchdog : SEQ_WATCHDOG;
-    if (now - r->lastTick > limit) return stop(r, RUN_FAILED, TEXT_SEQ_WATCHDOG, "");
+    if (r->state != RUN_READING && now - r->lastTick > limit)
+        return stop(r, RUN_FAILED, TEXT_SEQ_WATCHDOG, "");
     r->lastTick = now;
     // Phases of no length pass in the same tick; a point applied here starts its own phases.
     for (int guard = 0; guard < 4 && running(r->state); ++guard) {
