@@ -192,7 +192,7 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
         {TEXT_REPORT_OUTCOME, outcome},
     };
     for (const auto& [id, value] : header) out += "<tr><th>" + t(id) + "</th><td>" + value + "</td></tr>\n";
-    out += "</table>\n<table>\n<tr>";
+    out += "</table>\n<table width=\"100%\">\n<tr>";
     for (int id : {TEXT_COLUMN_POINT, TEXT_COLUMN_QUANTITY, TEXT_COLUMN_NOMINAL, TEXT_COLUMN_READING,
                    TEXT_COLUMN_ERROR, TEXT_COLUMN_TOLERANCE, TEXT_COLUMN_UNCERTAINTY, TEXT_COLUMN_VERDICT,
                    TEXT_COLUMN_SETTINGS})
