@@ -13,6 +13,7 @@
 #include "map/map.h"
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/settings.h"
+#include "resources/manual/report_pdf.h"
 #include "sequence/report.h"
 #include "sequence/runner.h"
 #include "sequence/sequence.h"
@@ -261,6 +262,18 @@ void BM_ReportCsvHtml500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReportCsvHtml500)->Unit(benchmark::kMillisecond);
+
+// The same report typeset as a PDF, as the headless run does it (the Qt application it needs made
+// for the call).
+void BM_ReportPdf500(benchmark::State& state) {
+    Sequence sequence;
+    const std::string html = SEQ_ReportHtml(report500(&sequence), 1);
+    const std::string path = (std::filesystem::temp_directory_path() / "orvanta_bench_report.pdf").string();
+    for (auto _ : state)
+        if (!TypesetReportPdf(html, path)) state.SkipWithError("no PDF");
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReportPdf500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
