@@ -27,6 +27,7 @@ SequenceReport sampleReport() {
     r.programVersion = "Orvanta 0.1.0";
     r.pstTable = "Pst = 1 ...";
     r.outcome = SEQ_OUTCOME_FAILED;
+    r.notes = {"3 P: tolerance <to be set>"};
     for (int v = SEQ_PASS; v <= SEQ_NOT_READ; ++v) {
         SequenceResult row;
         row.point = v;
@@ -85,6 +86,7 @@ TEST(Report, TheHtmlCarriesTheHeaderAndTheVerdictsInTheOperatorsLanguage) {
         EXPECT_EQ(html.find("<A&B>"), std::string::npos);
         EXPECT_NE(html.find(r.procedureSha256), std::string::npos);
         EXPECT_NE(html.find("Orvanta 0.1.0"), std::string::npos);
+        EXPECT_NE(html.find("<li>3 P: tolerance &lt;to be set&gt;</li>"), std::string::npos);
     }
 }
 
