@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace {
 
 TEST(ReportPdf, TypesetsTheHtmlAsAPdf) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta_report_pdf_test.pdf";
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("orvanta_report_pdf_test_" + std::to_string(std::random_device{}()) + ".pdf");
     std::filesystem::remove(path);
     std::string rows;
     for (int i = 0; i < 200; ++i) rows += "<tr><td>" + std::to_string(i) + "</td><td>Vyhovuje 合格</td></tr>";

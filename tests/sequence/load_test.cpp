@@ -75,15 +75,16 @@ TEST_F(SequenceBench, AFaultNamesTheFileTheLineAndTheField) {
          "points[1].preset", TEXT_SEQ_PRESET_OUTSIDE},
         {"no points", "{\"procedure\": \"p\", \"points\": []}", 1, "points", TEXT_SEQ_MISSING_FIELD},
     };
-    // A preset beside the data folder, of the right size: only the path keeps it out.
-    std::ofstream(std::filesystem::path(folder()).parent_path() / "outside.bin")
-        << std::string(MAP_FILE_SIZE, '\0');
+    // The data folder is data/; a preset beside it, of the right size: only the path keeps it out.
+    const std::string data = folder() + "/data";
+    std::filesystem::create_directories(data);
+    std::ofstream(folder() + "/outside.bin") << std::string(MAP_FILE_SIZE, '\0');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = write("bad.json", c.text);
         Sequence sequence;
         SequenceProblem problem;
-        ASSERT_FALSE(SEQ_Load(path, folder(), &sequence, &problem));
+        ASSERT_FALSE(SEQ_Load(path, data, &sequence, &problem));
         EXPECT_EQ(problem.file, path);
         EXPECT_EQ(problem.line, c.line);
         EXPECT_EQ(problem.field, c.field);
@@ -92,7 +93,6 @@ TEST_F(SequenceBench, AFaultNamesTheFileTheLineAndTheField) {
         EXPECT_EQ(SEQ_ProblemText(problem).rfind(path + ":" + std::to_string(c.line) + ": ", 0), 0u)
             << SEQ_ProblemText(problem);
     }
-    std::filesystem::remove(std::filesystem::path(folder()).parent_path() / "outside.bin");
 }
 
 TEST_F(SequenceBench, AFileThatCannotBeReadSaysSo) {

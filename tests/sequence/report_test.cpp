@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "config/config.h"
 #include "i18n/text.h"
@@ -107,7 +108,8 @@ bool fakePdf(const std::string& html, const std::string& path) {
 }
 
 TEST(Report, EveryFileIsWrittenOrTheFailingOneNamed) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvanta_report_test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("orvanta_report_test_" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(folder);
     const SequenceReport r = sampleReport();
     const ReportPdfWriter before = SEQ_SetPdfWriter(fakePdf);

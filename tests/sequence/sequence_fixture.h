@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ protected:
         oldSink_ = SetMessageSink([](int id, const std::string&) { messages.push_back(id); });
         ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = std::filesystem::temp_directory_path() / ("orvanta_sequence_" + name);
+        // Other checkouts on the machine run the same tests: the folder is this run's alone.
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("orvanta_sequence_" + name + "_" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         reset();
