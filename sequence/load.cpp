@@ -500,9 +500,9 @@ bool SEQ_ParsePoint(const json& v, const std::string& path, const SequenceSource
         const std::string at = prefix + "readings";
         if (!list.is_array()) return r.fail(at, TEXT_SEQ_BAD_VALUE, list.dump());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            SequenceReadingSpec spec;
-            if (!parseReading(r, list[i], at + "[" + std::to_string(i) + "]", &spec)) return false;
-            point->readings.push_back(spec);
+            SequenceReadingSpec wanted;
+            if (!parseReading(r, list[i], at + "[" + std::to_string(i) + "]", &wanted)) return false;
+            point->readings.push_back(wanted);
         }
     }
     return true;

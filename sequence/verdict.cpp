@@ -22,16 +22,16 @@ double SEQ_ToleranceLimit(const SequenceReadingSpec& reading) {
 
 SequenceResult SEQ_Result(const Sequence& sequence, int p, int r, const double* value) {
     const SequencePoint& point = sequence.points[static_cast<std::size_t>(p)];
-    const SequenceReadingSpec& spec = point.readings[static_cast<std::size_t>(r)];
+    const SequenceReadingSpec& wanted = point.readings[static_cast<std::size_t>(r)];
     SequenceResult row;
     row.point = p;
     row.pointName = point.name;
     row.reading = r;
-    row.quantity = spec.quantity;
-    row.unit = spec.unit;
-    row.nominal = spec.nominal.value;
-    row.limit = SEQ_ToleranceLimit(spec);
-    row.uncertainty = spec.uncertainty;
+    row.quantity = wanted.quantity;
+    row.unit = wanted.unit;
+    row.nominal = wanted.nominal.value;
+    row.limit = SEQ_ToleranceLimit(wanted);
+    row.uncertainty = wanted.uncertainty;
     row.settings = SEQ_SettingsText(point);
     if (value) {
         row.read = true;
