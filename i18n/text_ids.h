@@ -219,71 +219,71 @@ enum TextId : int {
     TEXT_PREFIX_QUESTION = 259,      // the milliampere question; the number typed follows
     TEXT_PRESET_NAME_EXAMPLE = 260,  // the preset name field's grey prompt while empty
     TEXT_SEQ_CANNOT_READ =
-        222,  // a sequence, point table, readings table or journal cannot be read; its path follows
-    TEXT_SEQ_MALFORMED = 261,      // the file is no valid JSON or CSV; the parser's words follow
-    TEXT_SEQ_UNKNOWN_KEY = 262,    // a key the sequence format does not know; the key follows
-    TEXT_SEQ_MISSING_FIELD = 263,  // a field the sequence needs is missing
-    TEXT_SEQ_BAD_VALUE = 264,  // a value of the wrong kind or outside what the field takes; the value follows
-    TEXT_SEQ_BAD_EXPRESSION = 265,  // an expression that cannot be evaluated; what is wrong follows
+        261,  // a sequence, point table, readings table or journal cannot be read; its path follows
+    TEXT_SEQ_MALFORMED = 262,      // the file is no valid JSON or CSV; the parser's words follow
+    TEXT_SEQ_UNKNOWN_KEY = 263,    // a key the sequence format does not know; the key follows
+    TEXT_SEQ_MISSING_FIELD = 264,  // a field the sequence needs is missing
+    TEXT_SEQ_BAD_VALUE = 265,  // a value of the wrong kind or outside what the field takes; the value follows
+    TEXT_SEQ_BAD_EXPRESSION = 266,  // an expression that cannot be evaluated; what is wrong follows
     TEXT_SEQ_OUT_OF_LIMITS =
-        228,  // a value outside the connected model's limits; the value and the limit follow
-    TEXT_SEQ_PRESET_MISSING = 266,  // a point's preset file does not exist or is no preset; its path follows
-    TEXT_SEQ_PRESET_OUTSIDE = 267,  // a preset path that leaves the data folder; the path follows
+        267,  // a value outside the connected model's limits; the value and the limit follow
+    TEXT_SEQ_PRESET_MISSING = 268,  // a point's preset file does not exist or is no preset; its path follows
+    TEXT_SEQ_PRESET_OUTSIDE = 269,  // a preset path that leaves the data folder; the path follows
     TEXT_SEQ_OTHER_MODEL =
-        231,  // the sequence is for another model than the connected one; its model follows
+        270,  // the sequence is for another model than the connected one; its model follows
     TEXT_SEQ_CHANGED_SINCE_JOURNAL =
-        232,                            // resume refused: the sequence file changed since its journal began
-    TEXT_SEQ_JOURNAL_UNWRITABLE = 268,  // the run journal cannot be written; its path follows
-    TEXT_SEQ_OFFLINE = 269,             // a run needs a connected calibrator
+        271,                            // resume refused: the sequence file changed since its journal began
+    TEXT_SEQ_JOURNAL_UNWRITABLE = 272,  // the run journal cannot be written; its path follows
+    TEXT_SEQ_OFFLINE = 273,             // a run needs a connected calibrator
     TEXT_SEQ_INSTRUMENT_SILENT =
-        235,  // the calibrator stopped answering during a run; the outputs were switched off
+        274,  // the calibrator stopped answering during a run; the outputs were switched off
     TEXT_SEQ_SETTING_NOT_TAKEN =
-        236,                  // the calibrator did not take a point's setting; the outputs were switched off
-    TEXT_SEQ_WATCHDOG = 270,  // the runner's watchdog fired; the outputs were switched off
-    TEXT_SEQ_ABORTED = 271,   // the operator aborted the run
-    TEXT_SEQ_REPORT_UNWRITABLE = 272,     // a report file cannot be written; its path follows
-    TEXT_SEQ_REPORT_WRITTEN = 273,        // the report's folder follows
-    TEXT_REPORT_TITLE = 274,              // report: the default title
-    TEXT_REPORT_LABORATORY = 275,         // report header
-    TEXT_REPORT_CUSTOMER = 276,           // report header
-    TEXT_REPORT_UNIT = 277,               // report header: the unit under test
-    TEXT_REPORT_UNIT_ID = 278,            // report header: its identification
-    TEXT_REPORT_CALIBRATOR = 279,         // report header: the calibrator's *IDN? answer
-    TEXT_REPORT_OPTIONS = 280,            // report header: the calibrator's options
-    TEXT_REPORT_PROCEDURE = 281,          // report header
-    TEXT_REPORT_HASH = 282,               // report header: the procedure file's SHA-256
-    TEXT_REPORT_STARTED = 283,            // report header
-    TEXT_REPORT_FINISHED = 284,           // report header
-    TEXT_REPORT_ISSUED = 285,             // report header
-    TEXT_REPORT_ENVIRONMENT = 286,        // report header: as the operator typed them
-    TEXT_REPORT_DECISION_RULE = 287,      // report header
-    TEXT_REPORT_OPERATOR = 288,           // report header: who ran it
-    TEXT_REPORT_PROGRAM = 289,            // report header: the program and its version
-    TEXT_REPORT_PST_TABLE = 290,          // report header: the Pst = 1 table used
-    TEXT_REPORT_OUTCOME = 291,            // report header: the run's outcome
-    TEXT_RULE_SIMPLE = 292,               // decision rule
-    TEXT_RULE_GUARDED = 293,              // decision rule
-    TEXT_COLUMN_POINT = 294,              // report column
-    TEXT_COLUMN_QUANTITY = 295,           // report column
-    TEXT_COLUMN_NOMINAL = 296,            // report column
-    TEXT_COLUMN_READING = 297,            // report column
-    TEXT_COLUMN_ERROR = 298,              // report column
-    TEXT_COLUMN_TOLERANCE = 299,          // report column
-    TEXT_COLUMN_UNCERTAINTY = 300,        // report column: expanded, k = 2
-    TEXT_COLUMN_VERDICT = 301,            // report column
-    TEXT_COLUMN_SETTINGS = 302,           // report column: what was sent
-    TEXT_VERDICT_PASS = 303,              // verdict
-    TEXT_VERDICT_CONDITIONAL_PASS = 304,  // verdict
-    TEXT_VERDICT_CONDITIONAL_FAIL = 305,  // verdict
-    TEXT_VERDICT_FAIL = 306,              // verdict
-    TEXT_VERDICT_NOT_READ = 307,          // verdict: no reading given
-    TEXT_OUTCOME_PASSED = 308,            // run outcome
-    TEXT_OUTCOME_FAILED = 309,            // run outcome
-    TEXT_OUTCOME_ABORTED = 310,           // run outcome
-    TEXT_OUTCOME_INCOMPLETE = 311,        // run outcome
-    TEXT_REPORT_ONLY_ITEM = 312,          // report statement
-    TEXT_REPORT_END = 313,                // report: the clear end
-    TEXT_REPORT_PAGE_ID = 314,            // report: before the unique identification on every page
+        275,                  // the calibrator did not take a point's setting; the outputs were switched off
+    TEXT_SEQ_WATCHDOG = 276,  // the runner's watchdog fired; the outputs were switched off
+    TEXT_SEQ_ABORTED = 277,   // the operator aborted the run
+    TEXT_SEQ_REPORT_UNWRITABLE = 278,     // a report file cannot be written; its path follows
+    TEXT_SEQ_REPORT_WRITTEN = 279,        // the report's folder follows
+    TEXT_REPORT_TITLE = 280,              // report: the default title
+    TEXT_REPORT_LABORATORY = 281,         // report header
+    TEXT_REPORT_CUSTOMER = 282,           // report header
+    TEXT_REPORT_UNIT = 283,               // report header: the unit under test
+    TEXT_REPORT_UNIT_ID = 284,            // report header: its identification
+    TEXT_REPORT_CALIBRATOR = 285,         // report header: the calibrator's *IDN? answer
+    TEXT_REPORT_OPTIONS = 286,            // report header: the calibrator's options
+    TEXT_REPORT_PROCEDURE = 287,          // report header
+    TEXT_REPORT_HASH = 288,               // report header: the procedure file's SHA-256
+    TEXT_REPORT_STARTED = 289,            // report header
+    TEXT_REPORT_FINISHED = 290,           // report header
+    TEXT_REPORT_ISSUED = 291,             // report header
+    TEXT_REPORT_ENVIRONMENT = 292,        // report header: as the operator typed them
+    TEXT_REPORT_DECISION_RULE = 293,      // report header
+    TEXT_REPORT_OPERATOR = 294,           // report header: who ran it
+    TEXT_REPORT_PROGRAM = 295,            // report header: the program and its version
+    TEXT_REPORT_PST_TABLE = 296,          // report header: the Pst = 1 table used
+    TEXT_REPORT_OUTCOME = 297,            // report header: the run's outcome
+    TEXT_RULE_SIMPLE = 298,               // decision rule
+    TEXT_RULE_GUARDED = 299,              // decision rule
+    TEXT_COLUMN_POINT = 300,              // report column
+    TEXT_COLUMN_QUANTITY = 301,           // report column
+    TEXT_COLUMN_NOMINAL = 302,            // report column
+    TEXT_COLUMN_READING = 303,            // report column
+    TEXT_COLUMN_ERROR = 304,              // report column
+    TEXT_COLUMN_TOLERANCE = 305,          // report column
+    TEXT_COLUMN_UNCERTAINTY = 306,        // report column: expanded, k = 2
+    TEXT_COLUMN_VERDICT = 307,            // report column
+    TEXT_COLUMN_SETTINGS = 308,           // report column: what was sent
+    TEXT_VERDICT_PASS = 309,              // verdict
+    TEXT_VERDICT_CONDITIONAL_PASS = 310,  // verdict
+    TEXT_VERDICT_CONDITIONAL_FAIL = 311,  // verdict
+    TEXT_VERDICT_FAIL = 312,              // verdict
+    TEXT_VERDICT_NOT_READ = 313,          // verdict: no reading given
+    TEXT_OUTCOME_PASSED = 314,            // run outcome
+    TEXT_OUTCOME_FAILED = 315,            // run outcome
+    TEXT_OUTCOME_ABORTED = 316,           // run outcome
+    TEXT_OUTCOME_INCOMPLETE = 317,        // run outcome
+    TEXT_REPORT_ONLY_ITEM = 318,          // report statement
+    TEXT_REPORT_END = 319,                // report: the clear end
+    TEXT_REPORT_PAGE_ID = 320,            // report: before the unique identification on every page
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT

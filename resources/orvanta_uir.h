@@ -355,7 +355,10 @@ constexpr int PWR_STR_UNBALANCE_I_NEGATIVE = 105;
 constexpr int PWR_STR_UNBALANCE_I_ZERO = 106;
 constexpr int PWR_LBL_UNBALANCE_REVERSED = 107;
 constexpr int PWR_CMD_TAKE_OVER = 108;  // copies the AC sheet's channels and frequency
-constexpr int PWR_CMD_EXPORT = 109;     // the sheet's settings as CSV, its drawings as pictures
+constexpr int PWR_CMD_EXPORT = 109;
+// The currents' column heads of the unbalance read-out (the voltages' are PWR_LBL_UNBALANCE_NEGATIVE, _ZERO).
+constexpr int PWR_LBL_UNBALANCE_NEGATIVE_I = 110;
+constexpr int PWR_LBL_UNBALANCE_ZERO_I = 111;  // the sheet's settings as CSV, its drawings as pictures
 
 // SYNC: picture of a synchronisation mode
 constexpr int SYNC_PIC_SYNC = 2;

@@ -59,16 +59,14 @@ static_assert(kTakeOverY + kButtonH <= kCanvasY && kCanvasY + kCanvasSize <= kEx
 
 // The AC sheet's unbalance read-out, in the right-hand column under the frequency (the second
 // frequency and the trigger that sit there on other sheets are never shown on the AC sheet): a
-// caption, the column heads, a row for the voltages and one for the currents, then the warning.
+// caption, then u2 and u0 of the voltages and of the currents a row each, then the warning.
 constexpr int kUnbalanceY = 146, kUnbalanceRowH = 15;
-constexpr int kUnbalanceCaptionX = kSideX + 8, kUnbalanceCaptionW = kSideW - 16, kUnbalanceRowCaptionW = 14;
-constexpr int kUnbalanceNegativeX = kUnbalanceCaptionX + kUnbalanceRowCaptionW, kUnbalanceValueW = 57;
-constexpr int kUnbalanceZeroX = kUnbalanceNegativeX + kUnbalanceValueW, kUnbalanceHeadW = 28;
-static_assert(kUnbalanceZeroX + kUnbalanceValueW <= kSideX + kSideW - 4, "the read-out fits its column");
-static_assert(kUnbalanceY + 5 * kUnbalanceRowH <= BoxY(0) + kSideH, "the read-out fits its column");
-constexpr int HeadX(int columnX) {
-    return columnX + kUnbalanceValueW - kUnbalanceHeadW;
-}
+constexpr int kUnbalanceCaptionX = kSideX + 8, kUnbalanceCaptionW = kSideW - 16;
+constexpr int kUnbalanceSetW = 12, kUnbalanceHeadX = kUnbalanceCaptionX + kUnbalanceSetW,
+              kUnbalanceHeadW = 18;
+constexpr int kUnbalanceValueX = kUnbalanceHeadX + kUnbalanceHeadW;
+constexpr int kUnbalanceValueW = kUnbalanceCaptionX + kUnbalanceCaptionW - kUnbalanceValueX;
+static_assert(kUnbalanceY + 6 * kUnbalanceRowH <= BoxY(0) + kSideH, "the read-out fits its column");
 constexpr int UnbalanceRow(int row) {
     return kUnbalanceY + row * kUnbalanceRowH;
 }
@@ -226,16 +224,19 @@ constexpr CtrlDef kCtrls[] = {
     Unit(C(PWR_LBL_UNIT_U1), "V", kAmpUnitX, RowU(0)),
 
     UnbalanceText(C(PWR_LBL_UNBALANCE), "Unbalance", kUnbalanceCaptionX, kUnbalanceCaptionW, 0, CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", HeadX(kUnbalanceNegativeX), kUnbalanceHeadW, 1, CF_RIGHT | CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", HeadX(kUnbalanceZeroX), kUnbalanceHeadW, 1, CF_RIGHT | CF_BOLD),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 2, CF_NONE),
-    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 2, CF_RIGHT),
-    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 2, CF_RIGHT),
-    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceRowCaptionW, 3, CF_NONE),
-    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceNegativeX, kUnbalanceValueW, 3, CF_RIGHT),
-    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceZeroX, kUnbalanceValueW, 3, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_U), "U", kUnbalanceCaptionX, kUnbalanceSetW, 1, CF_NONE),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE), "u₂", kUnbalanceHeadX, kUnbalanceHeadW, 1, CF_BOLD),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_NEGATIVE), "—", kUnbalanceValueX, kUnbalanceValueW, 1, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO), "u₀", kUnbalanceHeadX, kUnbalanceHeadW, 2, CF_BOLD),
+    UnbalanceText(C(PWR_STR_UNBALANCE_U_ZERO), "—", kUnbalanceValueX, kUnbalanceValueW, 2, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_I), "I", kUnbalanceCaptionX, kUnbalanceSetW, 3, CF_NONE),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_NEGATIVE_I), "u₂", kUnbalanceHeadX, kUnbalanceHeadW, 3, CF_BOLD),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_NEGATIVE), "—", kUnbalanceValueX, kUnbalanceValueW, 3, CF_RIGHT),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO_I), "u₀", kUnbalanceHeadX, kUnbalanceHeadW, 4, CF_BOLD),
+    UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceValueX, kUnbalanceValueW, 4, CF_RIGHT),
     // Shown only while a set is reversed (an empty text message would draw as a lamp).
-    UnbalanceText(C(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence", kUnbalanceCaptionX, kUnbalanceCaptionW, 4, CF_BOLD | CF_HIDDEN),
+    UnbalanceText(C(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence", kUnbalanceCaptionX, kUnbalanceCaptionW, 5,
+                  CF_BOLD | CF_HIDDEN),
     {C(PWR_CMD_TAKE_OVER), CtrlKind::Command, "Take over from Power AC", kTakeOverX, kTakeOverY, kCanvasSize, kButtonH, kUpdate},
     {C(PWR_CMD_EXPORT), CtrlKind::Command, "Export", kTakeOverX, kExportY, kCanvasSize, kButtonH, kUpdate, {}, CF_STICK_BOTTOM},
 };

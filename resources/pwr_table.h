@@ -60,6 +60,7 @@ inline constexpr PwrUnbalanceCtrls PWR_UNBALANCE_CTRLS[] = {
     {PWR_LBL_UNBALANCE_U, PWR_STR_UNBALANCE_U_NEGATIVE, PWR_STR_UNBALANCE_U_ZERO},
     {PWR_LBL_UNBALANCE_I, PWR_STR_UNBALANCE_I_NEGATIVE, PWR_STR_UNBALANCE_I_ZERO},
 };
-// The controls of the read-out outside its rows: the caption, the column heads and the warning.
-inline constexpr int PWR_UNBALANCE_LABELS[] = {PWR_LBL_UNBALANCE, PWR_LBL_UNBALANCE_NEGATIVE,
-                                               PWR_LBL_UNBALANCE_ZERO, PWR_LBL_UNBALANCE_REVERSED};
+// The controls of the read-out outside its values: the caption, the heads and the warning.
+inline constexpr int PWR_UNBALANCE_LABELS[] = {PWR_LBL_UNBALANCE,        PWR_LBL_UNBALANCE_NEGATIVE,
+                                               PWR_LBL_UNBALANCE_ZERO,   PWR_LBL_UNBALANCE_NEGATIVE_I,
+                                               PWR_LBL_UNBALANCE_ZERO_I, PWR_LBL_UNBALANCE_REVERSED};

@@ -340,6 +340,8 @@ const Row kRows[] = {
     {PWR, 107, N(PWR_LBL_UNBALANCE_REVERSED), TextMsg},
     {PWR, 108, N(PWR_CMD_TAKE_OVER), Command},
     {PWR, 109, N(PWR_CMD_EXPORT), Command},
+    {PWR, 110, N(PWR_LBL_UNBALANCE_NEGATIVE_I), TextMsg},
+    {PWR, 111, N(PWR_LBL_UNBALANCE_ZERO_I), TextMsg},
     // Frames and captions take the ids left over.
     {PWR, 46, N(PWR_FRAME_U1), TextMsg},
     {PWR, 47, N(PWR_LBL_U1), TextMsg},
@@ -399,14 +401,14 @@ TEST(UirPanels, EveryControlHasItsIdNameAndKind) {
     }
 }
 
-TEST(UirPanels, PwrUsesEveryIdFrom2To109) {
+TEST(UirPanels, PwrUsesEveryIdFrom2To111) {
     const PanelDef* pwr = FindPanel(PWR);
     ASSERT_NE(pwr, nullptr);
     std::set<int> ids;
     for (const CtrlDef& c : pwr->ctrls) ids.insert(c.id);
-    EXPECT_EQ(ids.size(), 108u);
+    EXPECT_EQ(ids.size(), 110u);
     EXPECT_EQ(*ids.begin(), 2);
-    EXPECT_EQ(*ids.rbegin(), 109);
+    EXPECT_EQ(*ids.rbegin(), 111);
 }
 
 TEST(UirPanels, IdsUniqueAndNamesPrefixedByPanel) {
@@ -562,6 +564,15 @@ TEST(UirLayout, ControlsInsideTheirPanelAndApart) {
         {"PREFIX_CMD_MA", "PREFIX_CMD_LEFT"},
         {"PREFIX_CMD_A", "PREFIX_CMD_RIGHT"},
     };
+    // The AC sheet's unbalance read-out sits where other sheets show the second frequency and the
+    // trigger, which the AC sheet never shows.
+    const auto sharedOnTheAcSheet = [](const std::string& a, const std::string& b) {
+        const auto unbalance = [](const std::string& n) { return n.find("_UNBALANCE") != std::string::npos; };
+        const auto elsewhere = [](const std::string& n) {
+            return n == "PWR_STR_FREQ2" || n == "PWR_LBL_UNIT_F2" || n == "PWR_CMD_TRIGGER";
+        };
+        return (unbalance(a) && elsewhere(b)) || (unbalance(b) && elsewhere(a));
+    };
     for (const PanelDef& p : UirPanels()) {
         for (size_t i = 0; i < p.ctrls.size(); ++i) {
             const CtrlDef& a = p.ctrls[i];
@@ -582,7 +593,8 @@ TEST(UirLayout, ControlsInsideTheirPanelAndApart) {
                     continue;
                 }
                 if (IsBackdrop(b) || i > j) continue;
-                EXPECT_TRUE(shared.count({a.name, b.name}) || shared.count({b.name, a.name}))
+                EXPECT_TRUE(shared.count({a.name, b.name}) || shared.count({b.name, a.name}) ||
+                            sharedOnTheAcSheet(a.name, b.name))
                     << a.name << " overlaps " << b.name;
             }
         }

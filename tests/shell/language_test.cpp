@@ -367,7 +367,7 @@ const std::vector<Group>& Groups() {
           PWR_FRAME_P}},
         {"unbalance",
          {PWR_LBL_UNBALANCE, PWR_LBL_UNBALANCE_NEGATIVE, PWR_LBL_UNBALANCE_ZERO, PWR_LBL_UNBALANCE_U,
-          PWR_STR_UNBALANCE_U_NEGATIVE, PWR_STR_UNBALANCE_I_ZERO}},
+          PWR_STR_UNBALANCE_U_NEGATIVE, PWR_STR_UNBALANCE_I_ZERO, PWR_LBL_UNBALANCE_ZERO_I}},
     };
     return groups;
 }
