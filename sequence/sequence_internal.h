@@ -50,3 +50,7 @@ inline constexpr const char* SEQ_MODEL_NAMES[] = {"", "Q417", "6003", "6100"};
 
 // A text of the catalogue in the operator's language; English before a language was chosen.
 const char* SEQ_Text(int textId);
+
+// Writes the whole journal again (after a record was added or dropped).
+struct Journal;
+bool SEQ_JournalWrite(const Journal& journal);
