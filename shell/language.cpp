@@ -12,6 +12,7 @@
 #include "resources/orvanta_uir.h"
 #include "resources/pwr_table.h"
 #include "shell/model_controls.h"
+#include "shell/sequence_panel.h"
 #include "shell/shell.h"
 #include "view/refresh.h"
 #include "view/sheet_table.h"
@@ -418,6 +419,7 @@ void SetLanguage() {
     RefreshModLabel();
     for (const RingValue& r : rings)
         if (r.known) SetCtrlVal(*r.handle, r.ring, r.value);
+    SetSequenceLanguage();
 }
 
 void SetPanelLanguage(int kind, int panel) {
