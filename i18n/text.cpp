@@ -312,7 +312,7 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_REPORT_ONLY_ITEM, "Výsledky se vztahují pouze k ověřovanému přístroji.", "The results relate only to the item calibrated.", "结果仅与被校准的设备有关。"},
     {TEXT_REPORT_END, "Konec protokolu", "End of report", "报告结束"},
     {TEXT_REPORT_PAGE_ID, "Protokol", "Report", "报告"},
-    {TEXT_MAIN_SEQUENCE, "Sekvence", "Sequences", "测试序列"},
+    {TEXT_MAIN_SEQUENCE, "Sekvence", "Sequence", "测试序列"},
     {TEXT_RUN_TITLE, "Ověřovací sekvence", "Verification sequence", "验证序列"},
     {TEXT_RUN_OPEN, "Otevřít sekvenci...", "Open sequence...", "打开序列..."},
     {TEXT_RUN_READINGS_FILE, "Soubor odečtů...", "Readings file...", "读数文件..."},

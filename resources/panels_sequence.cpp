@@ -9,9 +9,9 @@ namespace {
 #define C(id) id, #id
 
 // ---- SEQUENCE -------------------------------------------------------------------------------
-constexpr int kSeqW = 1000, kSeqH = 612;
+constexpr int kSeqW = 1000, kSeqH = 632;
 constexpr int kSeqMargin = 16;
-constexpr int kFileBtnW = 180;  // the file buttons name what they open, so they are wider
+constexpr int kFileBtnW = 220;  // the file buttons name what they open, so they are wider
 constexpr int FileBtnX(int i) {
     return kSeqMargin + i * (kFileBtnW + 8);
 }
@@ -22,7 +22,7 @@ constexpr int FieldY(int row) {
 }
 constexpr int kProgressY = 496;
 constexpr int kTimesY = kProgressY + 26;
-constexpr int kRunY = kSeqH - 12 - kButtonH;
+constexpr int kRunY = kSeqH - 12 - kButtonH;  // below the report line and the point field's caption
 constexpr int RunBtnX(int i) {
     return kSeqMargin + i * (kButtonW + 8);
 }
@@ -39,8 +39,9 @@ constexpr CtrlDef RunButton(int id, const char* name, const char* label, int i, 
 constexpr CtrlDef ReportField(int id, const char* name, const char* label, int row) {
     return {id, name, CtrlKind::String, label, kFieldsX, FieldY(row), kFieldsW, kFieldH};
 }
+// A line of text the program fills in; a text message without text would be a lamp.
 constexpr CtrlDef Line(int id, const char* name, int x, int y, int w, unsigned flags = CF_NONE) {
-    return {id, name, CtrlKind::TextMsg, "", x, y, w, 20, nullptr, {}, flags};
+    return {id, name, CtrlKind::TextMsg, " ", x, y, w, 20, nullptr, {}, flags};
 }
 
 // clang-format off

@@ -113,8 +113,9 @@ constexpr ReportField kReportFields[] = {
 // them dimmed. OFF stays: during a run it stops the run (UpdateCB).
 constexpr int kHeldMainCtrls[] = {MAIN_CMD_OPEN, MAIN_CMD_PRESET, MAIN_CMD_OPTIONS, MAIN_CMD_OUTPUT_ON};
 
-// List columns (pixels of the row): number, name, sheet, planned time, state or verdict.
-constexpr int kColNumber = 30, kColName = 42, kColSheet = 300, kColTime = 440, kColState = 456;
+// List columns (in the list's column units, which grow with the font): number, name, sheet,
+// planned time, state or verdict.
+constexpr int kColNumber = 22, kColName = 30, kColSheet = 210, kColTime = 300, kColState = 312;
 
 struct RunPanel {
     Sequence sequence;

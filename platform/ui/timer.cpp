@@ -49,9 +49,10 @@ QWidget* DialogParent() {
     return w != nullptr ? w : QApplication::activeWindow();
 }
 
-// In tests the queued answer stands for the operator; nothing to answer ends the test clearly.
+// A queued answer stands for the operator (tests, the screenshot tool); in tests nothing to answer
+// ends the test clearly.
 bool TestAnswer(std::string& path) {
-    if (!g_testMode) return false;
+    if (FileAnswers().empty() && !g_testMode) return false;
     if (FileAnswers().empty()) {
         std::fprintf(stderr, "orvanta ui: a file dialog waits for the operator, but no answer is queued\n");
         std::abort();

@@ -11,7 +11,10 @@
 #include "i18n/message.h"
 #include "i18n/text.h"
 #include "platform/ddriver/ddriver.h"
+#include "platform/desktop/desktop.h"
 #include "sequence/runner.h"
+#include "sequence/sequence.h"
+#include "shell/language.h"
 #include "shell/reading_dialog.h"
 #include "tests/view/sheet_fixture.h"
 
@@ -368,4 +371,41 @@ TEST_F(SequencePanel, TheReadingDialogShowsWhatTheReadingIsAbout) {
     EXPECT_EQ(UiTest_Text(panel, READING_LBL_TOLERANCE), "Tolerance: ± 0.23 V (0.1 %)");
     EXPECT_EQ(UiTest_Text(panel, READING_LBL_UNCERTAINTY), "Expanded uncertainty (k = 2): 0.05 V");
     DiscardPanel(panel);
+}
+
+// The example the manual describes comes with the program and runs on every calibrator with
+// an AC and a harmonic sheet.
+TEST_F(SequencePanel, TheShippedExampleOpensAndPlansOnEveryModel) {
+    const std::string example = GetProjectDir() + "/examples/mains_check.json";
+    ASSERT_EQ(SequenceOpen(example), 1);
+    EXPECT_EQ(UiTest_Text(h(), SEQUENCE_LBL_FILE), "Power meter, mains check 1.0  (mains_check.json)");
+    for (const char* simModel : {"Q417", "F6003", "F6100", "F6105"}) {
+        SCOPED_TRACE(simModel);
+        Sequence sequence;
+        SequenceProblem problem;
+        ASSERT_TRUE(SEQ_Load(example, fs::current_path().string(), &sequence, &problem));
+        place(simModel);
+        open(SYNC_RESET);
+        SequencePlan plan;
+        EXPECT_TRUE(SEQ_Plan(sequence, &plan, &problem)) << SEQ_ProblemText(problem);
+        EXPECT_EQ(plan.points.size(), 4u);
+        CloseInterface();
+    }
+}
+
+TEST_F(SequencePanel, TheRunnerTextsFitInEveryLanguage) {
+    for (int language : {LANGUAGE_ENGLISH, LANGUAGE_CZECH, LANGUAGE_CHINESE}) {
+        config.language = language;
+        SetLanguage();
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(UiTest_TextFits(mainHandle, MAIN_CMD_SEQUENCE))
+            << UiTest_Text(mainHandle, MAIN_CMD_SEQUENCE);
+        for (int control :
+             {SEQUENCE_CMD_OPEN, SEQUENCE_CMD_READINGS, SEQUENCE_CMD_JOURNAL, SEQUENCE_CMD_REPORT_DIR,
+              SEQUENCE_CMD_START, SEQUENCE_CMD_PAUSE, SEQUENCE_CMD_RESUME, SEQUENCE_CMD_ABORT,
+              SEQUENCE_CMD_RUN_FROM, SEQUENCE_CMD_CLOSE, SEQUENCE_LBL_STATE, SEQUENCE_LBL_READINGS})
+            EXPECT_TRUE(UiTest_TextFits(h(), control)) << UiTest_Text(h(), control);
+    }
+    config.language = LANGUAGE_ENGLISH;
+    SetLanguage();
 }
