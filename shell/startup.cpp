@@ -22,6 +22,7 @@
 #include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
+#include "sequence/command_line.h"
 #include "shell/colors.h"
 #include "shell/command_line.h"
 #include "shell/connect.h"
@@ -197,6 +198,7 @@ void ShutDown() {
 int OrvantaMain(int argc, char* argv[]) {
     // The check runs without a window; its own options are read there.
     if (CheckRequested(argc, argv)) return CheckFromCommandLine(argc, argv);
+    if (SequenceRunRequested(argc, argv)) return SequenceRunFromCommandLine(argc, argv);
     const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitStatus >= 0) return start.exitStatus;
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
