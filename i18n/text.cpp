@@ -316,7 +316,7 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_RUN_TITLE, "Ověřovací sekvence", "Verification sequence", "验证序列"},
     {TEXT_RUN_OPEN, "Otevřít sekvenci...", "Open sequence...", "打开序列..."},
     {TEXT_RUN_READINGS_FILE, "Soubor odečtů...", "Readings file...", "读数文件..."},
-    {TEXT_RUN_JOURNAL, "Pokračovat podle deníku...", "Resume from journal...", "按日志继续..."},
+    {TEXT_RUN_JOURNAL, "Pokračovat podle záznamu...", "Resume from journal...", "按日志继续..."},
     {TEXT_RUN_REPORT_FOLDER, "Složka protokolu...", "Report folder...", "报告文件夹..."},
     {TEXT_RUN_POINTS, "Body", "Points", "测试点"},
     {TEXT_RUN_LABORATORY, "Laboratoř", "Laboratory", "实验室"},
@@ -353,9 +353,9 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_RUN_POINT_DONE, "hotovo", "done", "完成"},
     {TEXT_RUN_SEQUENCE_FILES, "Sekvence", "Sequences", "序列"},
     {TEXT_RUN_READINGS_FILES, "Tabulky odečtů", "Readings tables", "读数表"},
-    {TEXT_RUN_JOURNAL_FILES, "Deníky běhu", "Run journals", "运行日志"},
-    {TEXT_RUN_CHOOSE_FOLDER, "Složka pro protokol a deník běhu", "Folder for the report and the run journal", "报告和运行日志的文件夹"},
-    {TEXT_RUN_REPLACE_JOURNAL, "Složka už obsahuje deník dřívějšího běhu. Začít znovu a deník nahradit?", "The folder already holds the journal of an earlier run. Start afresh and replace it?", "该文件夹已有先前运行的日志。重新开始并替换它吗？"},
+    {TEXT_RUN_JOURNAL_FILES, "Záznamy běhu", "Run journals", "运行日志"},
+    {TEXT_RUN_CHOOSE_FOLDER, "Složka pro protokol a záznam běhu", "Folder for the report and the run journal", "报告和运行日志的文件夹"},
+    {TEXT_RUN_REPLACE_JOURNAL, "Složka už obsahuje záznam dřívějšího běhu. Začít znovu a záznam nahradit?", "The folder already holds the journal of an earlier run. Start afresh and replace it?", "该文件夹已有先前运行的日志。重新开始并替换它吗？"},
     {TEXT_RUN_NO_SUCH_POINT, "Sekvence takový bod nemá: ", "The sequence has no such point: ", "序列中没有该测试点："},
     {TEXT_READING_TITLE, "Odečet", "Reading", "读数"},
     {TEXT_READING_QUANTITY, "Veličina: ", "Quantity: ", "量："},
@@ -366,7 +366,7 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_READING_SKIP, "Neodečteno", "Not read", "未读取"},
     {TEXT_READING_ABORT, "Přerušit běh", "Abort the run", "中止运行"},
     {TEXT_READING_NOT_A_NUMBER, "Odečet není číslo: ", "The reading is not a number: ", "读数不是数字："},
-    {TEXT_READING_CONFIRM_ABORT, "Přerušit běh? Výstupy se vypnou; hotové body zůstanou v deníku i v protokolu.", "Abort the run? The outputs go off; the points done so far stay in the journal and the report.", "中止运行？输出将关闭；已完成的测试点保留在日志和报告中。"},
+    {TEXT_READING_CONFIRM_ABORT, "Přerušit běh? Výstupy se vypnou; hotové body zůstanou v záznamu běhu i v protokolu.", "Abort the run? The outputs go off; the points done so far stay in the journal and the report.", "中止运行？输出将关闭；已完成的测试点保留在日志和报告中。"},
 };
 // clang-format on
 
