@@ -84,8 +84,9 @@ protected:
     }
     // Time passes on the screen's timer, half a second per tick.
     static void runFor(double seconds) {
-        for (double t = 0; t < seconds; t += 0.5) {
-            Delay(0.5);
+        constexpr double kTick = 0.5;
+        for (int tick = 0; tick * kTick < seconds; ++tick) {
+            Delay(kTick);
             SequenceTick();
         }
     }
