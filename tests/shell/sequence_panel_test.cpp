@@ -43,10 +43,12 @@ constexpr const char* kSequence = R"({
 })";
 
 std::vector<std::pair<int, std::string>> g_messages;
-std::string g_fieldAtMessage;  // what the reading field showed when a message came
+std::string g_fieldAtMessage;        // what the reading field showed when a message came
+std::vector<int> g_outputAtMessage;  // the output switch in `user` when each message came
 
 void captureMessage(int id, const std::string& extra) {
     g_messages.emplace_back(id, extra);
+    g_outputAtMessage.push_back(MAP_GetInt(MAP_USER, VAR_OUTPUT, 0));
     if (readingHandle > 0) g_fieldAtMessage = UiTest_Text(readingHandle, READING_STR_VALUE);
 }
 
@@ -56,6 +58,7 @@ protected:
         Sheets::SetUp();
         g_messages.clear();
         g_fieldAtMessage.clear();
+        g_outputAtMessage.clear();
         oldSink_ = SetMessageSink(captureMessage);
         write("three.json", kSequence);
         ASSERT_GT(LoadSequencePanel(), 0);
@@ -281,6 +284,9 @@ TEST_F(SequencePanel, ASilentInstrumentStopsTheRun) {
     EXPECT_EQ(traffic(), (Log{"PAC:VOLT1 100", "PAC:VOLT1?", "OUTP:STAT OFF", "OUTP:STAT?"}));
     EXPECT_EQ(SequenceRunning(), 0);
     EXPECT_TRUE(messaged(TEXT_SEQ_INSTRUMENT_SILENT));
+    // What the instrument layer said while the point was applied waited for the outputs to go off.
+    ASSERT_GE(g_messages.size(), 2u);
+    for (int output : g_outputAtMessage) EXPECT_EQ(output, 0);
     EXPECT_EQ(state().rfind("Stopped, outputs off: ", 0), 0u) << state();
     EXPECT_TRUE(UiTest_Enabled(mainHandle, MAIN_CMD_OPEN));
     EXPECT_TRUE(fs::exists("report/results.csv"));
