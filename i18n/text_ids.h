@@ -300,11 +300,12 @@ enum TextId : int {
     TEXT_READING_ABORT = 334,          // reading dialog: button
     TEXT_READING_NOT_A_NUMBER = 335,   // the reading typed is no number; the text follows
     TEXT_READING_CONFIRM_ABORT = 336,  // asked before a run is aborted from the reading dialog
+    TEXT_RUN_CONFIRM_QUIT = 337,       // asked when Quit is pressed during a sequence run
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_READING_CONFIRM_ABORT;
+inline constexpr int TEXT_OWN_LAST = TEXT_RUN_CONFIRM_QUIT;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

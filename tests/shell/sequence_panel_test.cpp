@@ -435,3 +435,21 @@ TEST_F(SequencePanel, AReadingsTableAnswersForTheOperator) {
     UiTest_Click(h(), SEQUENCE_CMD_READINGS);
     EXPECT_EQ(UiTest_Text(h(), SEQUENCE_LBL_READINGS), "Readings: typed at the end of each dwell");
 }
+
+// Quit during a run asks first; Cancel leaves the run going with nothing sent.
+TEST_F(SequencePanel, QuitDuringARunAsksFirst) {
+    startOn("Q417");
+    runFor(3);
+    instrument().clearLog();
+    UiTest_QueueCommit(CONFIRM, CONFIRM_CMD_CANCEL);
+    ASSERT_EQ(UiTest_Click(mainHandle, MAIN_CMD_QUIT), 0);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    EXPECT_EQ(SequenceRunning(), 1);
+    EXPECT_TRUE(traffic().empty());
+    UiTest_QueueCommit(CONFIRM, CONFIRM_CMD_OK);
+    ASSERT_EQ(UiTest_Click(mainHandle, MAIN_CMD_QUIT), 0);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    ShutDown();  // what follows the event loop's end
+    EXPECT_EQ(state(), "Aborted, outputs off");
+    EXPECT_FALSE(outputLive());
+}
