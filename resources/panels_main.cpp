@@ -41,6 +41,8 @@ constexpr CtrlDef kCtrls[] = {
     {C(MAIN_LED_CONNECT), CtrlKind::TextMsg, "", 124, kBarY + 6, 18, 18, nullptr, {}, CF_LAMP},
     {C(MAIN_LBL_OUTPUT), CtrlKind::TextMsg, "Output", 650, kBarY + 5, 68, 20, nullptr, {}, CF_RIGHT | CF_BOLD},
     // Says when the lamps show no calibrator's answer: offline, or its outputs unknown.
+    // Opens the runner of verification sequences.
+    {C(MAIN_CMD_SEQUENCE), CtrlKind::Command, "Sequence", 990, kBarY, kPanelW - 14 - kBtnW - 990, kButtonH, "SequenceCB"},
     {C(MAIN_LBL_STATUS), CtrlKind::TextMsg, "", 506, kBarY + 5, 142, 20, nullptr, {}, CF_CENTER | CF_BOLD | CF_HIDDEN},
     {C(MAIN_LBL_LIVE), CtrlKind::TextMsg, "", 6, kFieldY, 420, kBarFieldH, nullptr, {}, CF_BOLD | kBar},
     {C(MAIN_LBL_BAR_LINK), CtrlKind::TextMsg, "", 434, kFieldY, 110, kBarFieldH, nullptr, {}, kBar},

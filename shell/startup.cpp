@@ -33,6 +33,7 @@
 #include "shell/main_keys.h"
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
+#include "shell/sequence_panel.h"
 #include "shell/shell.h"
 #include "view/drawing.h"
 #include "view/events.h"
@@ -80,14 +81,6 @@ int refuseSecondStart(const DataFolderLock& lock, const std::string& folder) {
     return EXIT_ALREADY_RUNNING;
 }
 
-// Makes a tab sheet the one on show, as if the operator had clicked its tab.
-void selectTab(int tab) {
-    const int sheet = SheetHandle(tab);
-    if (sheet < 0) return;
-    EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheet);
-    ActivateCB(sheet, EVENT_TAB_CHANGED, nullptr, 0, 0);
-}
-
 void installHooks() {
     UirBindCallbacks(ShellCallbacks());
     SetUnitLabelSink(
@@ -124,7 +117,7 @@ void installHooks() {
     instrument.showModelControls = ShowModelControls;
     instrument.setupHarmonicCount = SetupHarmonicCount;
     instrument.refreshModLabel = RefreshModLabel;
-    instrument.selectTab = selectTab;
+    instrument.selectTab = SelectTab;
     instrument.outputSwitching = ShowOutputSwitching;
     SetInstrumentHooks(instrument);
     SetMainPanelWatch([] {
@@ -164,6 +157,13 @@ void openLastSheet() {
 }
 
 }  // namespace
+
+void SelectTab(int tab) {
+    const int sheet = SheetHandle(tab);
+    if (sheet < 0) return;
+    EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheet);
+    ActivateCB(sheet, EVENT_TAB_CHANGED, nullptr, 0, 0);
+}
 
 int StartUp(int /*argc*/, char* argv[]) {
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
@@ -210,6 +210,7 @@ int StartUp(int /*argc*/, char* argv[]) {
 }
 
 void ShutDown() {
+    SequenceStop();  // a run under way ends with its outputs off and its report written
     MAP_SaveFile(kStateFile);
     CloseInterface();
     config.lastSheet = activeTab;

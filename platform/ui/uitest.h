@@ -35,6 +35,12 @@ void UiTest_QueueSelect(int resourceId, int control, int index);              //
 void UiTest_QueueCommit(int resourceId, int control);
 void UiTest_QueueKey(int resourceId, int control, int key);  // a real key press (UiTest_PressKey)
 int UiTest_QueuedSteps();
+// The answer of the next file or folder dialog: a path, or "" for Cancel. Under UiTest_Reset a
+// dialog opened with no answer queued ends the test with a message.
+void UiTest_QueueFile(const std::string& path);
+// One tick of every live timer, as the event loop would give them.
+void UiTest_TickTimers();
+int UiTest_LiveTimers();
 
 // What a control shows.
 struct UiTestColumn {
