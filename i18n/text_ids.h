@@ -340,11 +340,12 @@ enum TextId : int {
     TEXT_READING_NOT_A_NUMBER = 374,   // the reading typed is no number; the text follows
     TEXT_READING_CONFIRM_ABORT = 375,  // asked before a run is aborted from the reading dialog
     TEXT_RUN_CONFIRM_QUIT = 376,       // asked when Quit is pressed during a sequence run
+    TEXT_TIP_SEQUENCE = 377,           // tooltip
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_RUN_CONFIRM_QUIT;
+inline constexpr int TEXT_OWN_LAST = TEXT_TIP_SEQUENCE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,
