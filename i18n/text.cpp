@@ -312,6 +312,14 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_REPORT_ONLY_ITEM, "Výsledky se vztahují pouze k ověřovanému přístroji.", "The results relate only to the item calibrated.", "结果仅与被校准的设备有关。"},
     {TEXT_REPORT_END, "Konec protokolu", "End of report", "报告结束"},
     {TEXT_REPORT_PAGE_ID, "Protokol", "Report", "报告"},
+    {TEXT_TEMPLATE_UNKNOWN, "Taková šablona není: ", "There is no such template: ", "没有这样的模板："},
+    {TEXT_TEMPLATE_FAULTY, "Šablonu nelze použít: ", "The template cannot be used: ", "无法使用该模板："},
+    {TEXT_TEMPLATE_BAD_NOMINAL, "Chybná jmenovitá hodnota: ", "Bad nominal value: ", "标称值有误："},
+    {TEXT_TEMPLATE_MISSING_NOMINAL, "Šablona potřebuje jmenovitou hodnotu: ", "The template needs the nominal value: ", "该模板需要标称值："},
+    {TEXT_TEMPLATE_LEFT_OUT, "Vynecháno, kalibrátor to nedokáže: ", "Left out, the calibrator cannot produce it: ", "已略去，校准器无法输出："},
+    {TEXT_TEMPLATE_LAB_TOLERANCE, "Toleranci stanoví laboratoř, odečet vynechán: ", "Tolerance to be set by the lab, reading left out: ", "容差由实验室确定，已略去读数："},
+    {TEXT_TEMPLATE_MADE_FOR, "Vytvořeno ze šablony: ", "Made from the template: ", "由模板生成："},
+    {TEXT_TEMPLATE_WRITTEN, "Sekvence uložena: ", "Sequence written: ", "序列已保存："},
 };
 // clang-format on
 

@@ -245,11 +245,19 @@ enum TextId : int {
     TEXT_REPORT_ONLY_ITEM = 279,          // report statement
     TEXT_REPORT_END = 280,                // report: the clear end
     TEXT_REPORT_PAGE_ID = 281,            // report: before the unique identification on every page
+    TEXT_TEMPLATE_UNKNOWN = 282,          // template: before its name
+    TEXT_TEMPLATE_FAULTY = 283,           // template: before the file and the fault
+    TEXT_TEMPLATE_BAD_NOMINAL = 284,      // template: before the nominal as typed
+    TEXT_TEMPLATE_MISSING_NOMINAL = 285,  // template: before the nominal's name
+    TEXT_TEMPLATE_LEFT_OUT = 286,         // sequence note: before the point and the reason
+    TEXT_TEMPLATE_LAB_TOLERANCE = 287,    // sequence note: before the point and the reading
+    TEXT_TEMPLATE_MADE_FOR = 288,         // sequence note: before the template, nominals, class, model
+    TEXT_TEMPLATE_WRITTEN = 289,          // command line: before the file written
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_REPORT_PAGE_ID;
+inline constexpr int TEXT_OWN_LAST = TEXT_TEMPLATE_WRITTEN;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

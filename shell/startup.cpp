@@ -29,6 +29,7 @@
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
 #include "shell/shell.h"
+#include "templates/command_line.h"
 #include "view/drawing.h"
 #include "view/events.h"
 #include "view/format.h"
@@ -196,6 +197,7 @@ void ShutDown() {
 int OrvantaMain(int argc, char* argv[]) {
     // The check runs without a window; its own options are read there.
     if (CheckRequested(argc, argv)) return CheckFromCommandLine(argc, argv);
+    if (TemplateRequested(argc, argv)) return TemplateFromCommandLine(argc, argv, {});
     const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitStatus >= 0) return start.exitStatus;
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
