@@ -12,7 +12,8 @@
 #include "sequence/runner.h"
 #include "sequence/sequence_internal.h"
 
-using nlohmann::json;
+// Keys stay in file order, so that settings are written in the order they were typed.
+using json = nlohmann::ordered_json;
 
 namespace {
 

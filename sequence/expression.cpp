@@ -34,6 +34,7 @@ struct Evaluator {
         const char* last = text.data() + text.size();
         // from_chars would take "inf" and "nan"; only digits and a point may start a number here.
         const auto [end, ec] = std::from_chars(first, last, *value, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range) return fail("value out of range");
         if (ec != std::errc() || end == first) return fail("bad number");
         at += static_cast<std::size_t>(end - first);
         return true;

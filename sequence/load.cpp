@@ -15,7 +15,8 @@
 #include "sequence/expression.h"
 #include "sequence/sequence_internal.h"
 
-using nlohmann::json;
+// Keys stay in file order, so that settings are written in the order they were typed.
+using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -413,10 +414,11 @@ bool SEQ_ParsePoint(const json& v, const std::string& path, const SequenceSource
     const std::string prefix = path.empty() ? "" : path + ".";
     if (!r.keys(v, path,
                 {"name", "sheet", "preset", "frequency", "modulation_frequency", "interharmonic_frequency",
-                 "flicker_rate", "flicker_lamp", "dip", "channels", "settle", "dwell", "readings"}) ||
+                 "flicker_rate", "flicker_lamp", "dip", "channels", "settle", "dwell", "readings", "note"}) ||
         !r.required(v, path, "name") || !r.required(v, path, "sheet") ||
         !r.text(v["name"], prefix + "name", &point->name))
         return false;
+    if (v.contains("note") && !r.text(v["note"], prefix + "note", &point->note)) return false;
     point->file = source.file;
     point->line = source.lineOf(path);
     int sheet = 0;
@@ -522,10 +524,13 @@ bool SEQ_LoadText(const std::string& text, const std::string& path, const std::s
         return false;
     }
     Reader r{source, problem};
-    if (!tracker.duplicate.empty()) return r.fail(tracker.duplicate, TEXT_SEQ_BAD_VALUE, "duplicate key");
+    if (!tracker.duplicate.empty()) {
+        *problem = {path, tracker.duplicateLine, tracker.duplicate, TEXT_SEQ_BAD_VALUE, "(2x)"};
+        return false;
+    }
     if (!r.keys(root, "",
                 {"$schema", "procedure", "version", "model", "decision_rule", "leave_outputs_on", "watchdog",
-                 "nominals", "report", "point_table", "points"}) ||
+                 "nominals", "report", "point_table", "points", "notes"}) ||
         !r.required(root, "", "procedure") || !r.text(root["procedure"], "procedure", &sequence->procedure))
         return false;
     if (root.contains("version") && !r.text(root["version"], "version", &sequence->version)) return false;
@@ -556,6 +561,15 @@ bool SEQ_LoadText(const std::string& text, const std::string& path, const std::s
             if (!value.is_number() || !std::isfinite(value.get<double>()))
                 return r.fail(at, TEXT_SEQ_BAD_VALUE, value.dump());
             sequence->nominals.push_back({name, value.get<double>()});
+        }
+    }
+    if (root.contains("notes")) {
+        const json& notes = root["notes"];
+        if (!notes.is_array()) return r.fail("notes", TEXT_SEQ_BAD_VALUE, notes.dump());
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            std::string note;
+            if (!r.text(notes[i], "notes[" + std::to_string(i) + "]", &note)) return false;
+            sequence->notes.push_back(std::move(note));
         }
     }
     if (root.contains("report")) {

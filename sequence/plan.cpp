@@ -71,6 +71,12 @@ bool sameValue(double a, double b) {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
 }
 
+bool fullTurnApart(int id, int ch, double a, double b) {
+    if (MAP_GetCheck(id, ch) != CHECK_PHASE) return false;
+    const double turns = (a - b) / 360.0;
+    return std::fabs(turns - std::round(turns)) < 1e-9;
+}
+
 std::string number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
@@ -140,8 +146,12 @@ bool SEQ_Plan(const Sequence& sequence, SequencePlan* plan, SequenceProblem* pro
             if (!MAP_Exist(w.id, w.channel)) return fail(i, number(w.value) + " (-)");
             int replaced = 0;
             const double v = checked(w.id, w.channel, w.value, &replaced);
-            if (replaced || !sameValue(v, w.value)) return fail(i, number(w.value) + " (" + number(v) + ")");
-            store(w.id, w.channel, w.value);
+            // A phase the model counts in another range is the same phase a full turn away.
+            if (!replaced && fullTurnApart(w.id, w.channel, v, w.value))
+                planned.writes[i].value = v;
+            else if (replaced || !sameValue(v, w.value))
+                return fail(i, number(w.value) + " (" + number(v) + ")");
+            store(w.id, w.channel, planned.writes[i].value);
         }
         // A later write may have moved the bound of an earlier one (a dip level and its amplitude).
         for (std::size_t i = 0; i < planned.writes.size(); ++i) {

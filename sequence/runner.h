@@ -49,6 +49,8 @@ bool SEQ_LoadReadings(const std::string& path, ReadingsTable* table, SequencePro
 struct RunnerOptions {
     std::string journalPath;                  // empty: no journal
     const ReadingsTable* readings = nullptr;  // when set, readings come from it, never from a dialog
+    // When set, the time read after a point's exchanges: its settle starts once they are done.
+    double (*clock)() = nullptr;
 };
 
 // Calls out of the runner, installed by the UI or the headless run. Null ones are skipped, except
@@ -85,6 +87,9 @@ struct Runner {
 // when it is offline or the journal cannot be written; stopText says which.
 bool SEQ_Start(Runner* runner, const Sequence& sequence, const SequencePlan& plan,
                const RunnerOptions& options, double now);
+// The same from point n (0-based): the points before it are not run and have no results.
+bool SEQ_StartFrom(Runner* runner, const Sequence& sequence, const SequencePlan& plan,
+                   const RunnerOptions& options, int n, double now);
 // Resumes a run from its journal (SEQ_JournalRead checked it): the finished points' results are
 // taken over and the first unfinished point is applied afresh.
 bool SEQ_StartFromJournal(Runner* runner, const Sequence& sequence, const SequencePlan& plan,

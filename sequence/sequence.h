@@ -60,6 +60,7 @@ struct SequencePoint {
     double settle = 0;                      // seconds between the point applied and the dwell
     double dwell = 0;                       // seconds the point is held before its readings are taken
     std::vector<SequenceReadingSpec> readings;
+    std::string note;  // kept for the report; no effect on the run
     int line = 0;      // of the point's object (or the CSV row)
     std::string file;  // the sequence file or the point table it came from
 };
@@ -90,6 +91,7 @@ struct Sequence {
     bool outputsOnAtEnd = false;  // "leave_outputs_on": the last point's outputs stay live
     double watchdog = 0;          // seconds without a Tick before outputs go off; 0: SEQ_WATCHDOG
     SequenceReportFields report;
+    std::vector<std::string> notes;  // kept for the report; no effect on the run
     std::vector<SequencePoint> points;
 };
 

@@ -41,12 +41,17 @@ bool SEQ_ReadCsv(const std::string& path, std::vector<CsvRow>* rows, SequencePro
 
 // Reads one point object (from the sequence file or a CSV row made into an object). `path` is its
 // JSON path ("points[3]"; empty for a CSV row, whose fields are then named by their columns).
-bool SEQ_ParsePoint(const nlohmann::json& object, const std::string& path, const SequenceSource& source,
-                    const std::string& dataFolder, const std::vector<SequenceNominal>& nominals,
-                    SequencePoint* point, SequenceProblem* problem);
+bool SEQ_ParsePoint(const nlohmann::ordered_json& object, const std::string& path,
+                    const SequenceSource& source, const std::string& dataFolder,
+                    const std::vector<SequenceNominal>& nominals, SequencePoint* point,
+                    SequenceProblem* problem);
 
 // The model words of the file format, by MapModel.
 inline constexpr const char* SEQ_MODEL_NAMES[] = {"", "Q417", "6003", "6100"};
 
 // A text of the catalogue in the operator's language; English before a language was chosen.
 const char* SEQ_Text(int textId);
+
+// Writes the whole journal again (after a record was added or dropped).
+struct Journal;
+bool SEQ_JournalWrite(const Journal& journal);
