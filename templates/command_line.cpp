@@ -28,7 +28,7 @@ struct ModelWord {
     int model;
 };
 constexpr ModelWord kModelWords[] = {
-    {"Q417", MODEL_Q417}, {"6003", MODEL_F6003}, {"F6003", MODEL_F6003}, {"6100", MODEL_F6100},
+    {"Q417", MODEL_Q417},   {"6003", MODEL_F6003}, {"F6003", MODEL_F6003}, {"6100", MODEL_F6100},
     {"F6100", MODEL_F6100}, {"6105", MODEL_F6100}, {"F6105", MODEL_F6100},
 };
 
@@ -39,8 +39,10 @@ const char* text(int textId) {
 }
 
 void usage() {
-    std::fprintf(stderr, "orvanta: %s TEMPLATE %s Udin=230,fnom=50[,Inom=5] [%s Q417|6003|6100|6105] [%s A|S] %s FILE\n",
-                 TPL_OPTION, TPL_NOMINAL_OPTION, TPL_MODEL_OPTION, TPL_CLASS_OPTION, TPL_OUT_OPTION);
+    std::fprintf(
+        stderr,
+        "orvanta: %s TEMPLATE %s Udin=230,fnom=50[,Inom=5] [%s Q417|6003|6100|6105] [%s A|S] %s FILE\n",
+        TPL_OPTION, TPL_NOMINAL_OPTION, TPL_MODEL_OPTION, TPL_CLASS_OPTION, TPL_OUT_OPTION);
 }
 
 // The folder of the running program: the command line runs before any window system is started.
@@ -75,7 +77,8 @@ int TemplateFromCommandLine(int argc, char* argv[], const std::string& programFo
     const char* out = argumentOf(argc, argv, TPL_OUT_OPTION, &missing);
     TemplateRequest request;
     if (classWord && std::string_view(classWord) == "S") request.accuracyClass = TPL_CLASS_S;
-    const bool badClass = classWord && std::string_view(classWord) != "A" && std::string_view(classWord) != "S";
+    const bool badClass =
+        classWord && std::string_view(classWord) != "A" && std::string_view(classWord) != "S";
     if (modelWord) request.model = TPL_ModelOfWord(modelWord);
     if (missing || !name || !nominals || !out || badClass || request.model < 0) {
         usage();
@@ -85,7 +88,9 @@ int TemplateFromCommandLine(int argc, char* argv[], const std::string& programFo
     request.name = name;
     TemplateProblem problem;
     TemplateExpansion expansion;
-    const std::string folder = (std::filesystem::path(programFolder.empty() ? besideProgram() : programFolder) / TPL_FOLDER).string();
+    const std::string folder =
+        (std::filesystem::path(programFolder.empty() ? besideProgram() : programFolder) / TPL_FOLDER)
+            .string();
     if (!TPL_ParseNominals(nominals, &request.nominals, &problem)) {
         std::fprintf(stderr, "orvanta: %s\n", TPL_ProblemText(problem).c_str());
         return TPL_EXIT_USAGE;

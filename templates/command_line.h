@@ -9,7 +9,7 @@ constexpr const char* TPL_MODEL_OPTION = "--model";
 constexpr const char* TPL_CLASS_OPTION = "--class";
 constexpr const char* TPL_OUT_OPTION = "--out";
 constexpr int TPL_EXIT_WRITTEN = 0;
-constexpr int TPL_EXIT_USAGE = 2;     // an option without its argument, a bad value, an unknown template
+constexpr int TPL_EXIT_USAGE = 2;        // an option without its argument, a bad value, an unknown template
 constexpr int TPL_EXIT_NOT_WRITTEN = 3;  // the template could not be used or the file not written
 
 // True when the command line asks for a sequence from a template.

@@ -8,7 +8,7 @@ inline constexpr const char* TPL_KEY_VERSION = "version";
 inline constexpr const char* TPL_KEY_NOMINALS = "nominals";  // the names the template needs
 inline constexpr const char* TPL_KEY_SOURCES = "sources";    // lines copied into the file's notes
 inline constexpr const char* TPL_KEY_POINTS = "points";
-inline constexpr const char* TPL_KEY_SOURCE = "source";  // of a point: where its test state comes from
+inline constexpr const char* TPL_KEY_SOURCE = "source";    // of a point: where its test state comes from
 inline constexpr const char* TPL_KEY_BY_FNOM = "by_fnom";  // {"50": a, "60": b}
 inline constexpr const char* TPL_KEY_THREE_PHASE = "three_phase";  // U1..U3 from one description
 inline constexpr const char* TPL_KEY_THREE_PHASE_CURRENT = "three_phase_current";  // I1..I3
@@ -21,7 +21,8 @@ inline constexpr const char* TPL_KEY_NOTES = "notes";
 inline constexpr const char* TPL_KEY_NOTE = "note";
 
 inline constexpr const char* TPL_CHANNEL_NAMES[MAP_CHANNELS] = {"U1", "U2", "U3", "I1", "I2", "I3"};
-inline constexpr double TPL_BALANCED_PHASES[3] = {0, -120, 120};
+// A positive angle lags U1 (docs/instruments/README.md): U2 follows U1 by a third of a turn.
+inline constexpr double TPL_BALANCED_PHASES[3] = {0, 120, -120};
 
 // The models a sequence without a model must run on, and the sequence format's word for each.
 inline constexpr int TPL_MODELS[] = {MODEL_Q417, MODEL_F6003, MODEL_F6100};

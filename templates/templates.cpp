@@ -10,11 +10,12 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "editors/flicker_tables.h"
 #include "config/config.h"
+#include "editors/flicker_tables.h"
 #include "i18n/text.h"
 #include "map/map.h"
 #include "platform/fileio/atomic_file.h"
+#include "sequence/expression.h"
 #include "templates/template_keys.h"
 
 using nlohmann::ordered_json;
@@ -73,7 +74,8 @@ bool resolve(const ordered_json& v, const Context& c, ordered_json* out, std::st
     if (v.is_object() && v.contains(TPL_KEY_BY_FNOM)) {
         const ordered_json& choices = v[TPL_KEY_BY_FNOM];
         const std::string key = number(c.fnom);
-        if (!choices.is_object() || !choices.contains(key)) return *error = TPL_KEY_BY_FNOM + (": " + key), false;
+        if (!choices.is_object() || !choices.contains(key))
+            return *error = TPL_KEY_BY_FNOM + (": " + key), false;
         return resolve(choices[key], c, out, error);
     }
     if (v.is_object()) {
@@ -94,6 +96,33 @@ bool resolve(const ordered_json& v, const Context& c, ordered_json* out, std::st
     return true;
 }
 
+// The texts of a point that are words, not numbers.
+constexpr const char* kWordKeys[] = {"name",  "sheet",  "quantity",     "unit",
+                                     "shape", "preset", TPL_KEY_SOURCE, TPL_KEY_TOLERANCE_SOURCE};
+
+// Every expression over the nominals as the number it gives, to ten digits: a product such as
+// 1.52 x 230 is 349.59999999999997 in binary, which an instrument keeps as 349.6 and would then
+// never agree with.
+bool evaluateNumbers(ordered_json& v, const Context& c, std::string* error) {
+    if (v.is_object()) {
+        for (auto& [key, value] : v.items()) {
+            if (std::find(std::begin(kWordKeys), std::end(kWordKeys), key) != std::end(kWordKeys)) continue;
+            if (!evaluateNumbers(value, c, error)) return *error = key + ": " + *error, false;
+        }
+        return true;
+    }
+    if (v.is_array()) {
+        for (auto& value : v)
+            if (!evaluateNumbers(value, c, error)) return false;
+        return true;
+    }
+    if (!v.is_string() || v.get<std::string>() == TPL_LAB) return true;
+    double value = 0;
+    if (!SEQ_Evaluate(v.get<std::string>(), c.nominals, &value, error)) return false;
+    v = std::stod(number(value));
+    return true;
+}
+
 // An angle written in the range `model` keeps it in, so that the planner sees no change.
 double angleFor(int m, double degrees) {
     const MapModelLimits& l = MAP_ModelRow(m).limits;
@@ -108,7 +137,8 @@ void wrapPhases(ordered_json& channel, int m) {
         channel["phase"] = angleFor(m, channel["phase"].get<double>());
     if (channel.contains("harmonics"))
         for (auto& [order, h] : channel["harmonics"].items())
-            if (h.contains("phase") && h["phase"].is_number()) h["phase"] = angleFor(m, h["phase"].get<double>());
+            if (h.contains("phase") && h["phase"].is_number())
+                h["phase"] = angleFor(m, h["phase"].get<double>());
 }
 
 // The three channels of a kind from one description: the same fields, the phases of a balanced
@@ -181,7 +211,7 @@ std::string readingText(const ordered_json& reading) {
 bool expandPoint(const ordered_json& source, const Context& c, const OrderSets& orders, bool firstHarmonic,
                  int wrapModel, ordered_json* out, std::vector<std::string>* labNotes, std::string* error) {
     ordered_json point;
-    if (!resolve(source, c, &point, error)) return false;
+    if (!resolve(source, c, &point, error) || !evaluateNumbers(point, c, error)) return false;
     const std::string origin = point.value(TPL_KEY_SOURCE, std::string());
     point.erase(TPL_KEY_SOURCE);
     if (!point.contains("name") || !point["name"].is_string()) return *error = "name", false;
@@ -208,7 +238,8 @@ bool expandPoint(const ordered_json& source, const Context& c, const OrderSets& 
             reading.erase(TPL_KEY_TOLERANCE_SOURCE);
             if (!reading.contains(TPL_KEY_CLASS) || !reading[TPL_KEY_CLASS].is_object())
                 return *error = name + ": " + TPL_KEY_CLASS, false;
-            const ordered_json tolerance = reading[TPL_KEY_CLASS].value(TPL_CLASS_NAMES[c.accuracyClass], ordered_json());
+            const ordered_json tolerance =
+                reading[TPL_KEY_CLASS].value(TPL_CLASS_NAMES[c.accuracyClass], ordered_json());
             reading.erase(TPL_KEY_CLASS);
             if (tolerance.is_string() && tolerance.get<std::string>() == TPL_LAB) {
                 labNotes->push_back("\"" + name + "\": " + readingText(reading));
@@ -328,7 +359,8 @@ bool TPL_ParseNominals(const std::string& textIn, std::vector<SequenceNominal>* 
         if (name == TPL_UDIN) allowed = v > 0 && v <= TPL_UDIN_MAX;
         if (name == TPL_INOM) allowed = v > 0 && v <= TPL_INOM_MAX;
         if (name == TPL_FNOM)
-            allowed = std::find(std::begin(TPL_FNOM_VALUES), std::end(TPL_FNOM_VALUES), v) != std::end(TPL_FNOM_VALUES);
+            allowed = std::find(std::begin(TPL_FNOM_VALUES), std::end(TPL_FNOM_VALUES), v) !=
+                      std::end(TPL_FNOM_VALUES);
         if (!allowed) return fail(problem, TEXT_TEMPLATE_BAD_NOMINAL, part);
         nominals->push_back({name, v});
     }
@@ -338,7 +370,8 @@ bool TPL_ParseNominals(const std::string& textIn, std::vector<SequenceNominal>* 
 bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExpansion* out,
                 TemplateProblem* problem) {
     *out = TemplateExpansion{};
-    const bool plainName = !r.name.empty() && r.name.find_first_of("/\\") == std::string::npos && r.name[0] != '.';
+    const bool plainName =
+        !r.name.empty() && r.name.find_first_of("/\\") == std::string::npos && r.name[0] != '.';
     const fs::path path = fs::path(folder) / (r.name + TPL_EXTENSION);
     std::error_code ec;
     if (!plainName || !fs::is_regular_file(path, ec)) return fail(problem, TEXT_TEMPLATE_UNKNOWN, r.name);
@@ -351,13 +384,15 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
     if (!tpl.contains(TPL_KEY_NOMINALS) || !tpl[TPL_KEY_NOMINALS].is_array()) return faulty(TPL_KEY_NOMINALS);
     for (const auto& n : tpl[TPL_KEY_NOMINALS])
         if (!n.is_string() || !findNominal(r.nominals, n.get<std::string>()))
-            return fail(problem, TEXT_TEMPLATE_MISSING_NOMINAL, n.is_string() ? n.get<std::string>() : n.dump());
+            return fail(problem, TEXT_TEMPLATE_MISSING_NOMINAL,
+                        n.is_string() ? n.get<std::string>() : n.dump());
     if (r.accuracyClass != TPL_CLASS_A && r.accuracyClass != TPL_CLASS_S) return faulty("class");
 
     const SequenceNominal* fnom = findNominal(r.nominals, TPL_FNOM);
     const SequenceNominal* udin = findNominal(r.nominals, TPL_UDIN);
     const double lamp = udin && udin->value < TPL_LAMP_BOUNDARY ? FLICK_LAMP_120 : FLICK_LAMP_230;
-    const Context c{r.nominals, fnom ? fnom->value : TPL_FNOM_VALUES[0], lamp, r.accuracyClass, path.string()};
+    const Context c{r.nominals, fnom ? fnom->value : TPL_FNOM_VALUES[0], lamp, r.accuracyClass,
+                    path.string()};
     const std::string title = tpl[TPL_KEY_TITLE].get<std::string>();
     const std::string procedure = title + ", class " + TPL_CLASS_NAMES[r.accuracyClass];
 
@@ -393,7 +428,8 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
     for (const auto& p : tpl[TPL_KEY_POINTS]) {
         ordered_json point;
         std::vector<std::string> pointLab;
-        if (!expandPoint(p, c, orders, firstHarmonic, r.model, &point, &pointLab, &error)) return faulty(error);
+        if (!expandPoint(p, c, orders, firstHarmonic, r.model, &point, &pointLab, &error))
+            return faulty(error);
         const std::string name = point["name"].get<std::string>();
         std::string why;
         std::vector<ordered_json> tried(models.size());
@@ -414,7 +450,8 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
             if (!SEQ_LoadText(withoutNotes(seq).dump(2), path.string(), folder, &loaded, &fault))
                 return faulty(name + ": " + SEQ_ProblemText(fault));
             if (!SEQ_Plan(loaded, &plan, &fault)) {
-                why += (why.empty() ? "" : "; ") + std::string(TPL_MODEL_WORDS[models[m]]) + ": " + refusal(fault);
+                why += (why.empty() ? "" : "; ") + std::string(TPL_MODEL_WORDS[models[m]]) + ": " +
+                       refusal(fault);
                 continue;
             }
             tried[m] = forModel;
@@ -433,7 +470,8 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
 
     ordered_json notes = ordered_json::array();
     std::string made = std::string(text(TEXT_TEMPLATE_MADE_FOR)) + r.name + " (" + title + "); ";
-    for (const auto& n : file["nominals"].items()) made += n.key() + " = " + number(n.value().get<double>()) + ", ";
+    for (const auto& n : file["nominals"].items())
+        made += n.key() + " = " + number(n.value().get<double>()) + ", ";
     made += std::string("class ") + TPL_CLASS_NAMES[r.accuracyClass];
     if (r.model != MODEL_NONE) made += std::string(", ") + TPL_MODEL_WORDS[r.model];
     notes.push_back(made);

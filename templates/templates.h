@@ -52,8 +52,8 @@ struct TemplateProblem {
 std::string TPL_ProblemText(const TemplateProblem& problem);
 
 struct TemplateExpansion {
-    std::string json;                    // the sequence file's text
-    int kept = 0, leftOut = 0;           // points
+    std::string json;                     // the sequence file's text
+    int kept = 0, leftOut = 0;            // points
     std::vector<std::string> leftOutWhy;  // one line per point left out, also in the file's notes
 };
 
