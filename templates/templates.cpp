@@ -457,7 +457,10 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
             tried[m] = forModel;
         }
         if (!why.empty()) {
-            out->leftOutWhy.push_back("\"" + name + "\" (" + why + ")");
+            std::string line = "\"" + name + "\" (";
+            line += why;
+            line += ")";
+            out->leftOutWhy.push_back(line);
             ++out->leftOut;
             continue;
         }
