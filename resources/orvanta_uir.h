@@ -20,6 +20,9 @@ constexpr int PREFIX = 13;
 constexpr int PRESET = 14;
 constexpr int PWR = 15;
 constexpr int SYNC = 16;
+// Panels of our own, past the original resource.
+constexpr int SEQUENCE = 17;
+constexpr int READING = 18;
 
 // CONFIRM: yes/no question
 constexpr int CONFIRM_CMD_CANCEL = 2;
@@ -185,6 +188,7 @@ constexpr int MAIN_LED_OUTPUT = 10;
 constexpr int MAIN_LED_CONNECT = 11;
 constexpr int MAIN_LBL_OUTPUT = 12;
 constexpr int MAIN_LBL_STATUS = 13;
+constexpr int MAIN_CMD_SEQUENCE = 14;
 
 // MESSAGE: message with OK
 constexpr int MESSAGE_CMD_OK = 2;
@@ -325,3 +329,43 @@ constexpr int PWR_LBL_UNIT_U1 = 97;
 // SYNC: picture of a synchronisation mode
 constexpr int SYNC_PIC_SYNC = 2;
 constexpr int SYNC_CMD_OK = 3;
+
+// SEQUENCE: the runner of verification sequences
+constexpr int SEQUENCE_CMD_OPEN = 2;
+constexpr int SEQUENCE_CMD_READINGS = 3;
+constexpr int SEQUENCE_CMD_JOURNAL = 4;
+constexpr int SEQUENCE_CMD_REPORT_DIR = 5;
+constexpr int SEQUENCE_LBL_FILE = 6;
+constexpr int SEQUENCE_LBL_READINGS = 7;
+constexpr int SEQUENCE_LBL_REPORT_DIR = 8;
+constexpr int SEQUENCE_LST_POINTS = 9;
+constexpr int SEQUENCE_STR_LABORATORY = 10;
+constexpr int SEQUENCE_STR_CUSTOMER = 11;
+constexpr int SEQUENCE_STR_UNIT = 12;
+constexpr int SEQUENCE_STR_UNIT_ID = 13;
+constexpr int SEQUENCE_STR_ENVIRONMENT = 14;
+constexpr int SEQUENCE_STR_OPERATOR = 15;
+constexpr int SEQUENCE_SLIDE_PROGRESS = 16;
+constexpr int SEQUENCE_LBL_ELAPSED = 17;
+constexpr int SEQUENCE_LBL_REMAINING = 18;
+constexpr int SEQUENCE_LBL_STATE = 19;
+constexpr int SEQUENCE_CMD_START = 20;
+constexpr int SEQUENCE_CMD_PAUSE = 21;
+constexpr int SEQUENCE_CMD_RESUME = 22;
+constexpr int SEQUENCE_CMD_ABORT = 23;
+constexpr int SEQUENCE_STR_FROM = 24;
+constexpr int SEQUENCE_CMD_RUN_FROM = 25;
+constexpr int SEQUENCE_CMD_CLOSE = 26;
+constexpr int SEQUENCE_LBL_REPORT = 27;
+
+// READING: one reading of the unit under test, typed at the end of a dwell
+constexpr int READING_LBL_POINT = 2;
+constexpr int READING_LBL_QUANTITY = 3;
+constexpr int READING_LBL_NOMINAL = 4;
+constexpr int READING_LBL_TOLERANCE = 5;
+constexpr int READING_LBL_UNCERTAINTY = 6;
+constexpr int READING_STR_VALUE = 7;
+constexpr int READING_LBL_UNIT = 8;
+constexpr int READING_CMD_OK = 9;
+constexpr int READING_CMD_SKIP = 10;
+constexpr int READING_CMD_ABORT = 11;

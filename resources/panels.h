@@ -42,5 +42,7 @@ PanelDef PrefixPanel();
 PanelDef PresetPanel();
 PanelDef PwrPanel();
 PanelDef SyncPanel();
+PanelDef SequencePanel();
+PanelDef ReadingPanel();
 
 }  // namespace uir_res

@@ -30,6 +30,8 @@ constexpr CtrlDef kCtrls[] = {
     {C(MAIN_LED_CONNECT), CtrlKind::TextMsg, "", 124, kBarY + 7, 16, 16},
     {C(MAIN_LBL_OUTPUT), CtrlKind::TextMsg, "Output", 650, kBarY + 5, 68, 20, nullptr, {}, CF_RIGHT | CF_BOLD},
     // Says when the lamps show no calibrator's answer: offline, or its outputs unknown.
+    // Opens the runner of verification sequences.
+    {C(MAIN_CMD_SEQUENCE), CtrlKind::Command, "Sequence", 990, kBarY, kPanelW - 14 - kBtnW - 990, kButtonH, "SequenceCB"},
     {C(MAIN_LBL_STATUS), CtrlKind::TextMsg, "", 506, kBarY + 5, 142, 20, nullptr, {}, CF_CENTER | CF_BOLD | CF_HIDDEN},
 };
 // clang-format on

@@ -1,4 +1,4 @@
-// The whole resource: all sixteen panels in resource-id order.
+// The whole resource: every panel in resource-id order.
 #include "resources/panels.h"
 
 std::span<const PanelDef> UirPanels() {
@@ -9,7 +9,7 @@ std::span<const PanelDef> UirPanels() {
         uir_res::InputPanel(),     uir_res::InterfacePanel(), uir_res::LanguagePanel(),
         uir_res::MainPanel(),      uir_res::MessagePanel(),   uir_res::OptionsPanel(),
         uir_res::PrefixPanel(),    uir_res::PresetPanel(),    uir_res::PwrPanel(),
-        uir_res::SyncPanel(),
+        uir_res::SyncPanel(),      uir_res::SequencePanel(),  uir_res::ReadingPanel(),
     };
     return kPanels;
 }

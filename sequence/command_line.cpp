@@ -57,7 +57,7 @@ Arguments readArguments(int argc, char* argv[]) {
                 *target = argv[++i];
         } else if (word == SEQ_RESUME_OPTION) {
             a.resume = true;
-        } else if (word.rfind("--", 0) == 0 && word != "--simulator") {
+        } else if (word.rfind("--", 0) == 0) {
             a.usable = false;
         }
     }
@@ -153,8 +153,8 @@ bool SequenceRunRequested(int argc, char* argv[]) {
 int SequenceRunFromCommandLine(int argc, char* argv[]) {
     const Arguments a = readArguments(argc, argv);
     if (!a.usable) {
-        std::fprintf(stderr, "orvanta: %s FILE [%s CSV] [%s] %s DIR [--simulator]\n", SEQ_RUN_OPTION,
-                     SEQ_READINGS_OPTION, SEQ_RESUME_OPTION, SEQ_REPORT_OPTION);
+        std::fprintf(stderr, "orvanta: %s FILE [%s CSV] [%s] %s DIR\n", SEQ_RUN_OPTION, SEQ_READINGS_OPTION,
+                     SEQ_RESUME_OPTION, SEQ_REPORT_OPTION);
         return SEQ_EXIT_USAGE;
     }
     LoadConfig();

@@ -131,9 +131,19 @@ bool SEQ_Plan(const Sequence& sequence, SequencePlan* plan, SequenceProblem* pro
             }
             from.assign(planned.writes.size(), nullptr);
         }
+        // A setting the point gives itself replaces the preset's, or an earlier one of its own.
         for (const SequenceSetting& s : point.settings) {
-            planned.writes.push_back({s.id, s.channel, s.value});
-            from.push_back(&s);
+            std::size_t i = 0;
+            while (i < planned.writes.size() &&
+                   (planned.writes[i].id != s.id || planned.writes[i].channel != s.channel))
+                ++i;
+            if (i == planned.writes.size()) {
+                planned.writes.push_back({s.id, s.channel, s.value});
+                from.push_back(&s);
+            } else {
+                planned.writes[i].value = s.value;
+                from[i] = &s;
+            }
         }
         const auto fail = [&](std::size_t i, const std::string& detail) {
             const SequenceSetting* s = from[i];

@@ -36,14 +36,20 @@ void selectSheet(int tab) {
 
 // The off command goes out on its own, ahead of whatever else still differs: a cycle would send
 // those first and, with a silent instrument, never reach the switch.
-void outputsOff() {
+// The off command goes out on its own, ahead of whatever else still differs: a cycle would send
+// those first and, with a silent instrument, never reach the switch. True when the instrument
+// answered the read-back; when it did not, the switch is left unconfirmed, so that the next cycle
+// sends it again whatever the mirror holds.
+bool outputsOff() {
     int off = 0;
     MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &off);
     if (!online) {
         MAP_SetVariable(MAP_DEVICE, VAR_OUTPUT, 0, &off);
-        return;
+        return false;
     }
-    if (MAP_WriteDevice(VAR_OUTPUT, 0) == WriteOutcome::Sent) MAP_ReadDevice(VAR_OUTPUT, 0);
+    if (MAP_WriteDevice(VAR_OUTPUT, 0) == WriteOutcome::Sent && MAP_ReadDevice(VAR_OUTPUT, 0)) return true;
+    MAP_Unconfirm(VAR_OUTPUT, 0);
+    return false;
 }
 
 void store(const PlannedWrite& w) {
@@ -90,15 +96,17 @@ void apply(Runner* r, int n, double now) {
     MAP_SetVariable(MAP_USER, VAR_OUTPUT, 0, &on);
     MAP_UpdateDevice();
     if (hooks.refresh) hooks.refresh(0);
-    if (!online) return stop(r, RUN_FAILED, TEXT_SEQ_INSTRUMENT_SILENT, pointLabel(r));
-    for (const PlannedWrite& w : p.writes)
-        if (MAP_Compare(w.id, w.channel) == 2)
-            return stop(r, RUN_FAILED,
-                        InstrumentRefusedValue(w.id, w.channel) ? TEXT_SEQ_SETTING_NOT_TAKEN
-                                                                : TEXT_SEQ_INSTRUMENT_SILENT,
-                        pointLabel(r));
-    if (MAP_GetInt(MAP_DEVICE, VAR_OUTPUT, 0) != 1)
-        return stop(r, RUN_FAILED, TEXT_SEQ_INSTRUMENT_SILENT, pointLabel(r));
+    bool taken = online && MAP_GetInt(MAP_DEVICE, VAR_OUTPUT, 0) == 1 && MAP_Compare(VAR_OUTPUT, 0) == 1;
+    for (const PlannedWrite& w : p.writes) taken = taken && MAP_Compare(w.id, w.channel) != 2;
+    if (!taken) {
+        // Switched off first; whether the instrument answers that tells a refusal from silence.
+        const bool answers = outputsOff();
+        r->state = RUN_FAILED;
+        r->stopText = answers ? TEXT_SEQ_SETTING_NOT_TAKEN : TEXT_SEQ_INSTRUMENT_SILENT;
+        r->stopDetail = pointLabel(r);
+        r->finishedText = localNow();
+        return;
+    }
     r->state = RUN_SETTLING;
     r->phaseStart = timeAfter(r, now);
     r->lastTick = std::max(r->lastTick, r->phaseStart);

@@ -11,9 +11,11 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/desktop/desktop.h"
+#include "resources/orvanta_uir.h"
 #include "shell/connect.h"
 #include "shell/options.h"
 #include "shell/presets.h"
+#include "shell/sequence_panel.h"
 #include "shell/shell.h"
 #include "view/events.h"
 
@@ -39,7 +41,13 @@ int HelpCB(int, int, int event, void*, int, int) {
 }
 
 int UpdateCB(int panel, int control, int event, void*, int, int) {
-    if (event == EVENT_COMMIT) MAP_Event(panel, control);
+    if (event != EVENT_COMMIT) return 0;
+    // During a sequence run OFF ends the run, so that the runner does not switch them on again.
+    if (panel == mainHandle && control == MAIN_CMD_OUTPUT_OFF && SequenceRunning() != 0) {
+        SequenceStop();
+        return 0;
+    }
+    MAP_Event(panel, control);
     return 0;
 }
 
@@ -74,6 +82,7 @@ std::span<const UirCallback> ShellCallbacks() {
         {"RampCB", RampCB},
         {"InterharmonicCB", InterharmonicCB},
         {"FlickerCB", FlickerCB},
+        {"SequenceCB", SequenceCB},
     };
     return table;
 }

@@ -12,6 +12,7 @@
 #include "resources/orvanta_uir.h"
 #include "resources/pwr_table.h"
 #include "shell/model_controls.h"
+#include "shell/sequence_panel.h"
 #include "shell/shell.h"
 #include "view/refresh.h"
 #include "view/sheet_table.h"
@@ -120,7 +121,7 @@ constexpr CtrlText kMainTexts[] = {
     {MAIN_CMD_QUIT, TEXT_MAIN_QUIT},           {MAIN_CMD_PRESET, TEXT_MAIN_PRESET},
     {MAIN_CMD_OPTIONS, TEXT_MAIN_OPTIONS},     {MAIN_CMD_HELP, TEXT_MAIN_HELP},
     {MAIN_CMD_OUTPUT_ON, TEXT_MAIN_OUTPUT_ON}, {MAIN_CMD_OUTPUT_OFF, TEXT_MAIN_OUTPUT_OFF},
-    {MAIN_LBL_OUTPUT, TEXT_MAIN_OUTPUT},
+    {MAIN_LBL_OUTPUT, TEXT_MAIN_OUTPUT},       {MAIN_CMD_SEQUENCE, TEXT_MAIN_SEQUENCE},
 };
 
 // ---- The tab sheets -----------------------------------------------------------------------------
@@ -257,6 +258,24 @@ constexpr CtrlText kPresetTexts[] = {
 constexpr CtrlText kInputTexts[] = {{INPUT_CMD_OK, TEXT_OK}, {INPUT_CMD_CANCEL, TEXT_CANCEL}};
 constexpr CtrlText kMessageTexts[] = {{MESSAGE_CMD_OK, TEXT_OK}};
 constexpr CtrlText kConfirmTexts[] = {{CONFIRM_CMD_OK, TEXT_OK}, {CONFIRM_CMD_CANCEL, TEXT_CANCEL}};
+constexpr CtrlText kSequenceTexts[] = {
+    {SEQUENCE_CMD_OPEN, TEXT_RUN_OPEN},         {SEQUENCE_CMD_READINGS, TEXT_RUN_READINGS_FILE},
+    {SEQUENCE_CMD_JOURNAL, TEXT_RUN_JOURNAL},   {SEQUENCE_CMD_REPORT_DIR, TEXT_RUN_REPORT_FOLDER},
+    {SEQUENCE_LST_POINTS, TEXT_RUN_POINTS},     {SEQUENCE_STR_LABORATORY, TEXT_RUN_LABORATORY},
+    {SEQUENCE_STR_CUSTOMER, TEXT_RUN_CUSTOMER}, {SEQUENCE_STR_UNIT, TEXT_RUN_UNIT},
+    {SEQUENCE_STR_UNIT_ID, TEXT_RUN_UNIT_ID},   {SEQUENCE_STR_ENVIRONMENT, TEXT_RUN_ENVIRONMENT},
+    {SEQUENCE_STR_OPERATOR, TEXT_RUN_OPERATOR}, {SEQUENCE_SLIDE_PROGRESS, TEXT_RUN_PROGRESS},
+    {SEQUENCE_CMD_START, TEXT_RUN_START},       {SEQUENCE_CMD_PAUSE, TEXT_RUN_PAUSE},
+    {SEQUENCE_CMD_RESUME, TEXT_RUN_RESUME},     {SEQUENCE_CMD_ABORT, TEXT_RUN_ABORT},
+    {SEQUENCE_STR_FROM, TEXT_RUN_FROM_POINT},   {SEQUENCE_CMD_RUN_FROM, TEXT_RUN_RUN_FROM},
+    {SEQUENCE_CMD_CLOSE, TEXT_RUN_CLOSE},
+};
+constexpr CtrlText kReadingTexts[] = {
+    {READING_STR_VALUE, TEXT_READING_VALUE},
+    {READING_CMD_OK, TEXT_OK},
+    {READING_CMD_SKIP, TEXT_READING_SKIP},
+    {READING_CMD_ABORT, TEXT_READING_ABORT},
+};
 
 struct DialogTexts {
     int kind;
@@ -270,6 +289,8 @@ constexpr DialogTexts kDialogTexts[] = {
     {DIALOG_INPUT, {TEXT_INPUT_TITLE, kInputTexts}},
     {DIALOG_MESSAGE, {TEXT_WARNING, kMessageTexts}},
     {DIALOG_CONFIRM, {TEXT_WARNING, kConfirmTexts}},
+    {DIALOG_SEQUENCE, {TEXT_RUN_TITLE, kSequenceTexts}},
+    {DIALOG_READING, {TEXT_READING_TITLE, kReadingTexts}},
 };
 
 }  // namespace
@@ -398,6 +419,7 @@ void SetLanguage() {
     RefreshModLabel();
     for (const RingValue& r : rings)
         if (r.known) SetCtrlVal(*r.handle, r.ring, r.value);
+    SetSequenceLanguage();
 }
 
 void SetPanelLanguage(int kind, int panel) {

@@ -10,6 +10,8 @@ enum DialogKind : int {
     DIALOG_INPUT = 4,
     DIALOG_MESSAGE = 6,
     DIALOG_CONFIRM = 7,
+    DIALOG_SEQUENCE = 8,  // the runner of verification sequences
+    DIALOG_READING = 9,
 };
 
 // The meta font of the tab labels, rebuilt for every language.

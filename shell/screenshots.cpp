@@ -17,6 +17,7 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "map/map_ids.h"
+#include "platform/desktop/desktop.h"
 #include "platform/ui/easytab.h"
 #include "platform/ui/uir.h"
 #include "platform/ui/uitest.h"
@@ -28,6 +29,8 @@
 #include "shell/options.h"
 #include "shell/presets.h"
 #include "shell/program_start.h"
+#include "shell/reading_dialog.h"
+#include "shell/sequence_panel.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
 #include "view/refresh.h"
@@ -287,6 +290,57 @@ int saveLostLine(const fs::path& out) {
     return failures;
 }
 
+// The example sequence shipped with the program, as the runner panel opens it.
+std::string exampleSequence() {
+    return GetProjectDir() + "/examples/mains_check.json";
+}
+
+// The example run on a Q417 with a clock of its own: the first point's reading typed, the second
+// point dwelling; the runner panel and the main panel behind it, in every language, as
+// sequence_running.png and main_sequence_running.png.
+double g_sequenceClock = 0;
+int saveSequenceRun(const fs::path& out) {
+    if (!connectTo("Q417", -1)) {
+        std::fprintf(stderr, "could not connect to the simulated Q417\n");
+        return 1;
+    }
+    const ClockHook before = SetClockHook([] { return g_sequenceClock; });
+    int failures = 0;
+    fs::create_directories("report");
+    UiTest_QueueFile(fs::absolute("report").string());
+    if (SequenceOpen(exampleSequence()) != 1 || UiTest_Click(sequenceHandle, SEQUENCE_CMD_START) < 0 ||
+        SequenceRunning() != 1) {
+        std::fprintf(stderr, "the example sequence did not start\n");
+        ++failures;
+    }
+    UiTest_QueueText(READING, READING_STR_VALUE, "230.04");
+    UiTest_QueueCommit(READING, READING_CMD_OK);
+    constexpr double kSecondPointDwelling = 23.0;  // settle 5 s, dwell 10 s, then 5 s settle and 3 s dwell
+    for (double t = 0; t < kSecondPointDwelling; t += 0.5) {
+        g_sequenceClock += 0.5;
+        SequenceTick();
+    }
+    for (const Language& language : kLanguages) {
+        config.language = language.code;
+        SetLanguage();
+        MAP_Refresh(0);
+        const fs::path dir = out / language.name;
+        fs::create_directories(dir);
+        for (const auto& [panel, name] : {std::pair{mainHandle, "main_sequence_running"},
+                                          std::pair{sequenceHandle, "sequence_running"}}) {
+            const std::string path = (dir / (std::string(name) + ".png")).string();
+            if (SavePanelImage(panel, path.c_str()) < 0) {
+                std::fprintf(stderr, "could not save %s\n", path.c_str());
+                ++failures;
+            }
+        }
+    }
+    SequenceStop();
+    SetClockHook(before);
+    UiTest_Click(mainHandle, MAIN_CMD_OPEN);  // disconnects
+    return failures;
+}
+
 // A 6100 (with the DC sheet of a 6003, as a 6100 has no DC power), then a Q417 without its phase 2
 // units.
 int saveLive(const fs::path& out) {
@@ -312,6 +366,7 @@ int saveLive(const fs::path& out) {
         UiTest_Click(mainHandle, MAIN_CMD_OPEN);  // disconnects
     }
     failures += saveLostLine(out);
+    failures += saveSequenceRun(out);
     config.language = LANGUAGE_ENGLISH;
     SetLanguage();
     return failures;
@@ -334,6 +389,10 @@ int main(int argc, char* argv[]) {
     fillHarmonicEditors();
 
     int failures = 0;
+    if (LoadSequencePanel() < 0 || SequenceOpen(exampleSequence()) != 1) {
+        std::fprintf(stderr, "could not open %s\n", exampleSequence().c_str());
+        ++failures;
+    }
     for (const Language& language : kLanguages) {
         config.language = language.code;
         SetLanguage();
@@ -394,7 +453,7 @@ int main(int argc, char* argv[]) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
                 def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
-                def.id == OPTIONS || def.id == LANGUAGE) {
+                def.id == OPTIONS || def.id == LANGUAGE || def.id == SEQUENCE || def.id == READING) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
@@ -426,6 +485,20 @@ int main(int argc, char* argv[]) {
             save(panel, dialog.name);
             DiscardPanel(panel);
         }
+        // The runner with the example loaded, and the reading dialog of its first point.
+        save(sequenceHandle, "sequence_loaded");
+        ReadingQuestion question;
+        question.point = "1/4: U 100 % at 50 Hz";
+        question.quantity = "U1 rms";
+        question.unit = "V";
+        question.nominal = 230;
+        question.limit = 0.23;
+        question.relativeTolerance = 0.1;
+        question.uncertainty = 0.05;
+        const int reading = LoadReadingPanel(question);
+        SetCtrlVal(reading, READING_STR_VALUE, "230.04");
+        save(reading, "dialog_reading");
+        DiscardPanel(reading);
     }
     failures += saveLive(out);
     LeaveScratchFolder(out, "screenshots");

@@ -18,8 +18,11 @@ int OrvantaMain(int argc, char* argv[]);
 // Start-up up to the event loop: 1 when the main panel is on screen, 0 when the operator quit
 // from the language choice, -1 when the user interface cannot start.
 int StartUp(int argc, char* argv[]);
-// Saves the state, closes the instrument and saves the configuration.
+// Ends a sequence run under way (outputs off), saves the state, closes the instrument and saves
+// the configuration.
 void ShutDown();
+// Makes tab sheet `tab` the one on show, as if the operator had clicked its tab.
+void SelectTab(int tab);
 
 // The operator's manual for a language code, a file beside the program.
 const char* ManualFile(int language);

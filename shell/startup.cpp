@@ -22,12 +22,14 @@
 #include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
 #include "resources/orvanta_uir.h"
+#include "sequence/command_line.h"
 #include "shell/colors.h"
 #include "shell/command_line.h"
 #include "shell/connect.h"
 #include "shell/language.h"
 #include "shell/message_dialogs.h"
 #include "shell/model_controls.h"
+#include "shell/sequence_panel.h"
 #include "shell/shell.h"
 #include "templates/command_line.h"
 #include "view/drawing.h"
@@ -76,14 +78,6 @@ int refuseSecondStart(const DataFolderLock& lock, const std::string& folder) {
     return EXIT_ALREADY_RUNNING;
 }
 
-// Makes a tab sheet the one on show, as if the operator had clicked its tab.
-void selectTab(int tab) {
-    const int sheet = SheetHandle(tab);
-    if (sheet < 0) return;
-    EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheet);
-    ActivateCB(sheet, EVENT_TAB_CHANGED, nullptr, 0, 0);
-}
-
 void installHooks() {
     UirBindCallbacks(ShellCallbacks());
     SetUnitLabelSink(
@@ -120,7 +114,7 @@ void installHooks() {
     instrument.showModelControls = ShowModelControls;
     instrument.setupHarmonicCount = SetupHarmonicCount;
     instrument.refreshModLabel = RefreshModLabel;
-    instrument.selectTab = selectTab;
+    instrument.selectTab = SelectTab;
     SetInstrumentHooks(instrument);
 }
 
@@ -146,6 +140,13 @@ void setStartColors() {
 }
 
 }  // namespace
+
+void SelectTab(int tab) {
+    const int sheet = SheetHandle(tab);
+    if (sheet < 0) return;
+    EasyTab_SetAttribute(mainHandle, tabCtrl, ATTR_EASY_TAB_ACTIVE_PANEL, sheet);
+    ActivateCB(sheet, EVENT_TAB_CHANGED, nullptr, 0, 0);
+}
 
 int StartUp(int /*argc*/, char* argv[]) {
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;
@@ -189,6 +190,7 @@ int StartUp(int /*argc*/, char* argv[]) {
 }
 
 void ShutDown() {
+    SequenceStop();  // a run under way ends with its outputs off and its report written
     MAP_SaveFile(kStateFile);
     CloseInterface();
     SaveConfig();
@@ -197,6 +199,7 @@ void ShutDown() {
 int OrvantaMain(int argc, char* argv[]) {
     // The check runs without a window; its own options are read there.
     if (CheckRequested(argc, argv)) return CheckFromCommandLine(argc, argv);
+    if (SequenceRunRequested(argc, argv)) return SequenceRunFromCommandLine(argc, argv);
     if (TemplateRequested(argc, argv)) return TemplateFromCommandLine(argc, argv, {});
     const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitStatus >= 0) return start.exitStatus;

@@ -86,6 +86,7 @@ void UiTest_Reset() {
     while (!Panels().empty()) DiscardPanel(Panels().begin()->first);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetEvents();
+    ResetTimers();
     g_testMode = true;
     g_virtualTime = 0.0;
     SetDelayHook(nullptr);

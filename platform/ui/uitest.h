@@ -31,6 +31,12 @@ void UiTest_QueueText(int resourceId, int control, const std::string& text);  //
 void UiTest_QueueSelect(int resourceId, int control, int index);              // ring/list choice, then commit
 void UiTest_QueueCommit(int resourceId, int control);
 int UiTest_QueuedSteps();
+// The answer of the next file or folder dialog: a path, or "" for Cancel. Under UiTest_Reset a
+// dialog opened with no answer queued ends the test with a message.
+void UiTest_QueueFile(const std::string& path);
+// One tick of every live timer, as the event loop would give them.
+void UiTest_TickTimers();
+int UiTest_LiveTimers();
 
 // What a control shows.
 struct UiTestColumn {

@@ -20,6 +20,7 @@ std::deque<ScriptStep>& Script();
 extern bool g_testMode;
 extern double g_virtualTime;
 void ResetEvents();
+void ResetTimers();  // every timer and queued file answer dropped
 int CurrentCursor();
 std::vector<UiTestColumn> ListColumns(const std::string& label);
 std::vector<UiTestCanvasOp> CanvasOps(QWidget* canvas);

@@ -379,6 +379,29 @@ int GetWaitCursorState();
 int SetMouseCursor(int cursor);
 int GetMouseCursor(int* cursor);
 
+// ---- Timers --------------------------------------------------------------------------------
+// A timer calls its callback on the user-interface thread every interval seconds while the event
+// loop runs (also the nested loop of a modal dialog). A tick that falls due while the callback
+// still runs (it opened a dialog) is skipped, so a callback never runs inside itself. Under the
+// test helpers (UiTest_Reset) timers tick only through UiTest_TickTimers.
+using TimerCallbackPtr = void (*)(int timer, void* callbackData);
+int NewTimer(double intervalSeconds, TimerCallbackPtr callback, void* callbackData);  // id > 0
+int DiscardTimer(int timer);  // harmless for an id already discarded
+
+// ---- File and folder choice ----------------------------------------------------------------
+enum UiFileSelect {
+    VAL_NO_FILE_SELECTED = 0,  // the operator cancelled
+    VAL_EXISTING_FILE_SELECTED = 1,
+    VAL_NEW_FILE_SELECTED = 2,
+    VAL_DIRECTORY_SELECTED = 1,
+};
+enum UiFileButton { VAL_LOAD_BUTTON = 0, VAL_SAVE_BUTTON = 1 };
+// The platform's file dialog, modal, starting in defaultDirectory. fileTypes is a filter such as
+// "Sequences (*.json *.csv)"; "" shows every file. On a choice the full path goes to pathName.
+int FileSelectPopup(const std::string& defaultDirectory, const std::string& fileTypes,
+                    const std::string& title, int buttonLabel, std::string& pathName);
+int DirSelectPopup(const std::string& defaultDirectory, const std::string& title, std::string& pathName);
+
 // ---- Time ----------------------------------------------------------------------------------
 // Delay and Timer go through replaceable hooks so that tests can pass time instantly.
 void Delay(double seconds);

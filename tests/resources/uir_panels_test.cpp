@@ -197,6 +197,7 @@ const Row kRows[] = {
     {MAIN, 11, N(MAIN_LED_CONNECT), TextMsg},
     {MAIN, 12, N(MAIN_LBL_OUTPUT), TextMsg},
     {MAIN, 13, N(MAIN_LBL_STATUS), TextMsg},
+    {MAIN, 14, N(MAIN_CMD_SEQUENCE), Command},
 
     {MESSAGE, 2, N(MESSAGE_CMD_OK), Command},
     {MESSAGE, 3, N(MESSAGE_LBL_INFO), TextMsg},
@@ -332,18 +333,57 @@ const Row kRows[] = {
 
     {SYNC, 2, N(SYNC_PIC_SYNC), Picture},
     {SYNC, 3, N(SYNC_CMD_OK), Command},
+
+    {SEQUENCE, 2, N(SEQUENCE_CMD_OPEN), Command},
+    {SEQUENCE, 3, N(SEQUENCE_CMD_READINGS), Command},
+    {SEQUENCE, 4, N(SEQUENCE_CMD_JOURNAL), Command},
+    {SEQUENCE, 5, N(SEQUENCE_CMD_REPORT_DIR), Command},
+    {SEQUENCE, 6, N(SEQUENCE_LBL_FILE), TextMsg},
+    {SEQUENCE, 7, N(SEQUENCE_LBL_READINGS), TextMsg},
+    {SEQUENCE, 8, N(SEQUENCE_LBL_REPORT_DIR), TextMsg},
+    {SEQUENCE, 9, N(SEQUENCE_LST_POINTS), ListBox},
+    {SEQUENCE, 10, N(SEQUENCE_STR_LABORATORY), String},
+    {SEQUENCE, 11, N(SEQUENCE_STR_CUSTOMER), String},
+    {SEQUENCE, 12, N(SEQUENCE_STR_UNIT), String},
+    {SEQUENCE, 13, N(SEQUENCE_STR_UNIT_ID), String},
+    {SEQUENCE, 14, N(SEQUENCE_STR_ENVIRONMENT), String},
+    {SEQUENCE, 15, N(SEQUENCE_STR_OPERATOR), String},
+    {SEQUENCE, 16, N(SEQUENCE_SLIDE_PROGRESS), Slide},
+    {SEQUENCE, 17, N(SEQUENCE_LBL_ELAPSED), TextMsg},
+    {SEQUENCE, 18, N(SEQUENCE_LBL_REMAINING), TextMsg},
+    {SEQUENCE, 19, N(SEQUENCE_LBL_STATE), TextMsg},
+    {SEQUENCE, 20, N(SEQUENCE_CMD_START), Command},
+    {SEQUENCE, 21, N(SEQUENCE_CMD_PAUSE), Command},
+    {SEQUENCE, 22, N(SEQUENCE_CMD_RESUME), Command},
+    {SEQUENCE, 23, N(SEQUENCE_CMD_ABORT), Command},
+    {SEQUENCE, 24, N(SEQUENCE_STR_FROM), String},
+    {SEQUENCE, 25, N(SEQUENCE_CMD_RUN_FROM), Command},
+    {SEQUENCE, 26, N(SEQUENCE_CMD_CLOSE), Command},
+    {SEQUENCE, 27, N(SEQUENCE_LBL_REPORT), TextMsg},
+
+    {READING, 2, N(READING_LBL_POINT), TextMsg},
+    {READING, 3, N(READING_LBL_QUANTITY), TextMsg},
+    {READING, 4, N(READING_LBL_NOMINAL), TextMsg},
+    {READING, 5, N(READING_LBL_TOLERANCE), TextMsg},
+    {READING, 6, N(READING_LBL_UNCERTAINTY), TextMsg},
+    {READING, 7, N(READING_STR_VALUE), String},
+    {READING, 8, N(READING_LBL_UNIT), TextMsg},
+    {READING, 9, N(READING_CMD_OK), Command},
+    {READING, 10, N(READING_CMD_SKIP), Command},
+    {READING, 11, N(READING_CMD_ABORT), Command},
 };
 // clang-format on
 
 #undef N
 
-TEST(UirPanels, SixteenPanelsInResourceIdOrder) {
-    const char* names[] = {"CONFIRM", "EDITFLICK", "EDITHARM", "EDITINTER", "EDITMOD", "EDITRAMP",
-                           "INPUT",   "INTERFACE", "LANGUAGE", "MAIN",      "MESSAGE", "OPTIONS",
-                           "PREFIX",  "PRESET",    "PWR",      "SYNC"};
+TEST(UirPanels, EveryPanelInResourceIdOrder) {
+    // The sixteen of the original resource, then ours.
+    const char* names[] = {"CONFIRM", "EDITFLICK", "EDITHARM", "EDITINTER", "EDITMOD",  "EDITRAMP",
+                           "INPUT",   "INTERFACE", "LANGUAGE", "MAIN",      "MESSAGE",  "OPTIONS",
+                           "PREFIX",  "PRESET",    "PWR",      "SYNC",      "SEQUENCE", "READING"};
     auto panels = UirPanels();
-    ASSERT_EQ(panels.size(), 16u);
-    for (int i = 0; i < 16; ++i) {
+    ASSERT_EQ(panels.size(), std::size(names));
+    for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
         EXPECT_EQ(panels[i].id, i + 1);
         EXPECT_STREQ(panels[i].name, names[i]);
     }
@@ -394,7 +434,7 @@ TEST(UirPanels, CallbacksAreKnownNames) {
     const std::set<std::string> known = {"UpdateCB",         "QuitCB",       "OpenCB",     "PresetCB",
                                          "OptionsCB",        "HelpCB",       "ActivateCB", "HarmonicCB",
                                          "SelectHarmonicCB", "ModulationCB", "RampCB",     "InterharmonicCB",
-                                         "FlickerCB"};
+                                         "FlickerCB",        "SequenceCB"};
     for (const PanelDef& p : UirPanels()) {
         if (p.callback) {
             EXPECT_TRUE(known.count(p.callback)) << p.name << ": " << p.callback;
@@ -421,6 +461,10 @@ TEST(UirPanels, CallbacksWhereTheProgramExpectsThem) {
         {MAIN, MAIN_CMD_OUTPUT_ON, "UpdateCB"},
         {MAIN, MAIN_CMD_OUTPUT_OFF, "UpdateCB"},
         {MAIN, MAIN_CANVAS, nullptr},
+        {MAIN, MAIN_CMD_SEQUENCE, "SequenceCB"},
+        {SEQUENCE, SEQUENCE_CMD_ABORT, "SequenceCB"},
+        {SEQUENCE, SEQUENCE_STR_LABORATORY, nullptr},
+        {READING, READING_CMD_OK, nullptr},
         {PWR, PWR_CHK_I2, "UpdateCB"},
         {PWR, PWR_STR_U3, "UpdateCB"},
         {PWR, PWR_STR_PHASE_I1, "UpdateCB"},
