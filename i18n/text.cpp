@@ -375,6 +375,15 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_TEMPLATE_LAB_TOLERANCE, "Toleranci stanoví laboratoř, odečet vynechán: ", "Tolerance to be set by the lab, reading left out: ", "容差由实验室确定，已略去读数："},
     {TEXT_TEMPLATE_MADE_FOR, "Vytvořeno ze šablony: ", "Made from the template: ", "由模板生成："},
     {TEXT_TEMPLATE_WRITTEN, "Sekvence uložena: ", "Sequence written: ", "序列已保存："},
+    {TEXT_TEMPLATE_TITLE, "Nová sekvence ze šablony", "New sequence from template", "从模板新建序列"},
+    {TEXT_TEMPLATE_NAME, "Šablona", "Template", "模板"},
+    {TEXT_TEMPLATE_NEEDS, "Potřebuje: ", "Needs: ", "需要："},
+    {TEXT_TEMPLATE_CLASS, "Třída", "Class", "等级"},
+    {TEXT_TEMPLATE_MODEL, "Kalibrátor", "Calibrator", "校准器"},
+    {TEXT_TEMPLATE_ANY_MODEL, "Libovolný model", "Any model", "任意型号"},
+    {TEXT_TEMPLATE_SAVE, "Uložit...", "Save...", "保存..."},
+    {TEXT_TEMPLATE_NONE, "Vedle programu nejsou žádné šablony: ", "There are no templates beside the program: ", "程序旁没有模板："},
+    {TEXT_TEMPLATE_SAVED_LEFT_OUT, "Sekvence uložena. Body, které kalibrátor nedokáže, byly vynechány (viz poznámky souboru): ", "Sequence saved. Points the calibrator cannot produce were left out (see the file's notes): ", "序列已保存。校准器无法输出的测试点已略去（见文件注释）："},
 };
 // clang-format on
 

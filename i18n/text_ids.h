@@ -308,11 +308,20 @@ enum TextId : int {
     TEXT_TEMPLATE_LAB_TOLERANCE = 342,    // sequence note: before the point and the reading
     TEXT_TEMPLATE_MADE_FOR = 343,         // sequence note: before the template, nominals, class, model
     TEXT_TEMPLATE_WRITTEN = 344,          // command line: before the file written
+    TEXT_TEMPLATE_TITLE = 345,            // title of the template dialog; runner button
+    TEXT_TEMPLATE_NAME = 346,             // template dialog: caption of the template ring
+    TEXT_TEMPLATE_NEEDS = 347,            // template dialog: before the nominals the template needs
+    TEXT_TEMPLATE_CLASS = 348,            // template dialog: caption of the class ring
+    TEXT_TEMPLATE_MODEL = 349,            // template dialog: caption of the model ring
+    TEXT_TEMPLATE_ANY_MODEL = 350,        // template dialog: model ring item
+    TEXT_TEMPLATE_SAVE = 351,             // template dialog: button that asks where to save
+    TEXT_TEMPLATE_NONE = 352,             // no template in the folder; the folder follows
+    TEXT_TEMPLATE_SAVED_LEFT_OUT = 353,   // saved; the number of points left out follows
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_TEMPLATE_WRITTEN;
+inline constexpr int TEXT_OWN_LAST = TEXT_TEMPLATE_SAVED_LEFT_OUT;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,
