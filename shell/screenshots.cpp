@@ -31,6 +31,7 @@
 #include "shell/program_start.h"
 #include "shell/reading_dialog.h"
 #include "shell/sequence_panel.h"
+#include "shell/template_dialog.h"
 #include "shell/shell.h"
 #include "sim/instrument.h"
 #include "view/refresh.h"
@@ -453,7 +454,8 @@ int main(int argc, char* argv[]) {
             if (def.id == MAIN || def.id == PWR || def.id == EDITHARM || def.id == EDITMOD ||
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
                 def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
-                def.id == OPTIONS || def.id == LANGUAGE || def.id == SEQUENCE || def.id == READING) {
+                def.id == OPTIONS || def.id == LANGUAGE || def.id == SEQUENCE || def.id == READING ||
+                def.id == TEMPLATE) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
@@ -499,6 +501,10 @@ int main(int argc, char* argv[]) {
         SetCtrlVal(reading, READING_STR_VALUE, "230.04");
         save(reading, "dialog_reading");
         DiscardPanel(reading);
+        // A new sequence from a template, filled with the templates beside the program.
+        const int fromTemplate = LoadTemplatePanel();
+        save(fromTemplate, "dialog_template");
+        DiscardPanel(fromTemplate);
     }
     failures += saveLive(out);
     LeaveScratchFolder(out, "screenshots");
