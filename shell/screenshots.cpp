@@ -31,8 +31,8 @@
 #include "shell/program_start.h"
 #include "shell/reading_dialog.h"
 #include "shell/sequence_panel.h"
-#include "shell/template_dialog.h"
 #include "shell/shell.h"
+#include "shell/template_dialog.h"
 #include "sim/instrument.h"
 #include "view/refresh.h"
 
