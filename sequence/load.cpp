@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,11 @@ struct Reader {
         static const std::vector<SequenceNominal> kNone;
         if (!SEQ_Evaluate(out->text, nominals ? *nominals : kNone, &out->value, &error))
             return fail(path, TEXT_SEQ_BAD_EXPRESSION, "\"" + out->text + "\": " + error);
+        // 0.52 * 230 is 119.60000000000001 in binary: the instrument would read back 119.6 and
+        // the setting look as if it had not taken. Twelve digits are more than any calibrator sets.
+        char rounded[32];
+        std::snprintf(rounded, sizeof rounded, "%.12g", out->value);
+        out->value = std::strtod(rounded, nullptr);
         return true;
     }
     bool number(const json& v, const std::string& path, double* out, double low = -HUGE_VAL,

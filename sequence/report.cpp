@@ -120,6 +120,11 @@ SequenceReport SEQ_MakeReport(const Runner& runner, const Sequence& sequence) {
     r.programVersion = std::string("Orvanta ") + ORVANTA_VERSION;
     r.pstTable = pstTableText();
     r.results = runner.results;
+    r.notes = sequence.notes;
+    for (std::size_t p = 0; p < sequence.points.size(); ++p)
+        if (!sequence.points[p].note.empty())
+            r.notes.push_back(std::to_string(p + 1) + " " + sequence.points[p].name + ": " +
+                              sequence.points[p].note);
     r.stopText = runner.stopText;
     r.stopDetail = runner.stopDetail;
     if (runner.state == RUN_FINISHED)
@@ -192,7 +197,7 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
         {TEXT_REPORT_OUTCOME, outcome},
     };
     for (const auto& [id, value] : header) out += "<tr><th>" + t(id) + "</th><td>" + value + "</td></tr>\n";
-    out += "</table>\n<table>\n<tr>";
+    out += "</table>\n<table width=\"100%\">\n<tr>";
     for (int id : {TEXT_COLUMN_POINT, TEXT_COLUMN_QUANTITY, TEXT_COLUMN_NOMINAL, TEXT_COLUMN_READING,
                    TEXT_COLUMN_ERROR, TEXT_COLUMN_TOLERANCE, TEXT_COLUMN_UNCERTAINTY, TEXT_COLUMN_VERDICT,
                    TEXT_COLUMN_SETTINGS})
@@ -209,8 +214,14 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
                "</td><td>" + t(kVerdictTexts[row.verdict]) + "</td><td>" + html(row.settings) +
                "</td></tr>\n";
     }
-    out += "</table>\n<p>" + t(TEXT_REPORT_ONLY_ITEM) + "</p>\n<p><b>" + t(TEXT_REPORT_END) +
-           "</b></p>\n</body></html>\n";
+    out += "</table>\n";
+    if (!report.notes.empty()) {
+        out += "<ul>\n";
+        for (const std::string& note : report.notes) out += "<li>" + html(note) + "</li>\n";
+        out += "</ul>\n";
+    }
+    out +=
+        "<p>" + t(TEXT_REPORT_ONLY_ITEM) + "</p>\n<p><b>" + t(TEXT_REPORT_END) + "</b></p>\n</body></html>\n";
     return out;
 }
 

@@ -29,6 +29,7 @@ struct SequenceReport {
     int stopText = 0;  // why it stopped, when aborted or incomplete
     std::string stopDetail;
     std::vector<SequenceResult> results;
+    std::vector<std::string> notes;  // the sequence's notes, then "N name: note" of each point's
 };
 
 // The report of a runner's run (finished or not) of `sequence`.

@@ -317,8 +317,9 @@ int saveSequenceRun(const fs::path& out) {
     UiTest_QueueText(READING, READING_STR_VALUE, "230.04");
     UiTest_QueueCommit(READING, READING_CMD_OK);
     constexpr double kSecondPointDwelling = 23.0;  // settle 5 s, dwell 10 s, then 5 s settle and 3 s dwell
-    for (double t = 0; t < kSecondPointDwelling; t += 0.5) {
-        g_sequenceClock += 0.5;
+    constexpr double kTick = 0.5;
+    for (int tick = 0; tick * kTick < kSecondPointDwelling; ++tick) {
+        g_sequenceClock += kTick;
         SequenceTick();
     }
     for (const Language& language : kLanguages) {

@@ -414,9 +414,14 @@ int chooseFolder() {
 
 void chooseReadings() {
     std::string path;
+    // Cancel goes back to readings typed at each point.
     if (FileSelectPopup(dataFolder(), fileFilter(TEXT_RUN_READINGS_FILES, "*.csv"),
-                        PanelText(TEXT_RUN_READINGS_FILE), VAL_LOAD_BUTTON, path) == VAL_NO_FILE_SELECTED)
+                        PanelText(TEXT_RUN_READINGS_FILE), VAL_LOAD_BUTTON, path) == VAL_NO_FILE_SELECTED) {
+        g.readings = ReadingsTable{};
+        g.readingsPath.clear();
+        showFiles();
         return;
+    }
     ReadingsTable table;
     SequenceProblem problem;
     if (!SEQ_LoadReadings(path, &table, &problem)) {

@@ -21,8 +21,10 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/easytab.h"
+#include "resources/manual/report_pdf.h"
 #include "resources/orvanta_uir.h"
 #include "sequence/command_line.h"
+#include "sequence/report.h"
 #include "shell/colors.h"
 #include "shell/command_line.h"
 #include "shell/connect.h"
@@ -199,6 +201,8 @@ void ShutDown() {
 int OrvantaMain(int argc, char* argv[]) {
     // The check runs without a window; its own options are read there.
     if (CheckRequested(argc, argv)) return CheckFromCommandLine(argc, argv);
+    // Sequence reports are typeset as the manuals are, with the panels and without them.
+    SEQ_SetPdfWriter(TypesetReportPdf);
     if (SequenceRunRequested(argc, argv)) return SequenceRunFromCommandLine(argc, argv);
     if (TemplateRequested(argc, argv)) return TemplateFromCommandLine(argc, argv, {});
     const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);

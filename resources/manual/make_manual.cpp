@@ -25,15 +25,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "typeset.h"
+
 namespace {
 
-constexpr int kDpi = 1200;  // QPdfWriter's own resolution
+// The page is the reports' too (typeset.h).
+constexpr int kDpi = typeset::kDpi;
 constexpr double kPointsPerInch = 72.0;
-constexpr double kMmPerInch = 25.4;
-constexpr double kMarginMm = 20.0;       // every side of the page
-constexpr double kFooterMm = 10.0;       // below the text: the page number
+constexpr double kMmPerInch = typeset::kMmPerInch;
 constexpr double kScreenPixelMm = 0.17;  // one screen pixel on paper: screenshots stay legible
-constexpr double kBodyPoints = 10.0;
 constexpr double kCaptionPoints = 8.5;
 constexpr double kContentsIndentPoints = 14.0;  // per level below a chapter
 constexpr double kCellPaddingPoints = 3.0;
@@ -58,9 +58,6 @@ constexpr int kNumberedLevels = 3;  // headings down to level 3 get a number and
 // 96 per inch, which the layout scales to the writer.
 constexpr double kFormatDpi = 96.0;
 
-double mmToDevice(double mm) {
-    return mm / kMmPerInch * kDpi;
-}
 double pointsToFormat(double points) {
     return points / kPointsPerInch * kFormatDpi;
 }
@@ -69,8 +66,7 @@ double mmToFormat(double mm) {
 }
 
 QStringList fontFamilies() {
-    // Chinese manuals need a font that covers CJK; the family list falls back to it.
-    return {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei")};
+    return typeset::FontFamilies();
 }
 
 // A heading found in the text: its block, level (1..) and the number given to it.
@@ -283,7 +279,7 @@ QVector<QTextBlock> insertContents(QTextDocument& document, const QVector<Headin
         line.setTopMargin(pointsToFormat(h.level == 2 ? 4 : 1));
         QTextCharFormat text;
         text.setFontFamilies(fontFamilies());
-        text.setFontPointSize(kBodyPoints);
+        text.setFontPointSize(typeset::kBodyPoints);
         text.setFontWeight(h.level == 2 ? QFont::Bold : QFont::Normal);
         cursor.insertBlock(line, text);
         cursor.insertText(h.block.text() + QStringLiteral("\t00"));
@@ -354,21 +350,12 @@ int main(int argc, char* argv[]) {
     }
 
     QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
-    writer.setResolution(kDpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     // Page in device units: the text above, the footer below it.
-    const QRect paintRect = writer.pageLayout().paintRectPixels(kDpi);
-    const QSizeF body(paintRect.width(), paintRect.height() - mmToDevice(kFooterMm));
+    const QSizeF body = typeset::SetUpWriter(writer);
     const double textWidth = body.width() * kFormatDpi / kDpi;
 
     QTextDocument document;
-    document.documentLayout()->setPaintDevice(&writer);
-    QFont font;
-    font.setFamilies(fontFamilies());
-    font.setPointSizeF(kBodyPoints);
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);  // the page has its margins
+    typeset::SetUpDocument(document, writer, body);
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(sourcePath).absolutePath() + QStringLiteral("/")));
     document.setMarkdown(QString::fromUtf8(source.readAll()));
     document.setPageSize(body);
@@ -393,31 +380,10 @@ int main(int argc, char* argv[]) {
         page.insertText(QString::number(pageOf(document, h.block)));
     }
 
-    writer.setTitle(title.isEmpty() ? QStringLiteral("Orvanta") : title);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (!typeset::DrawPages(document, writer, body, title)) {
         std::fprintf(stderr, "make-manual: cannot write %s\n", argv[2]);
         return 1;
     }
-    document.markContentsDirty(0, document.characterCount());
-    const int pages = document.pageCount();
-    QFont footerFont = font;
-    footerFont.setPointSizeF(kCaptionPoints);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0) writer.newPage();
-        painter.save();
-        const QRectF view(0, page * body.height(), body.width(), body.height());
-        painter.translate(0, -view.top());
-        document.drawContents(&painter, view);
-        painter.restore();
-        painter.setFont(footerFont);
-        painter.setPen(Qt::darkGray);
-        const QRectF footer(0, body.height(), body.width(), mmToDevice(kFooterMm));
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, title);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("%1 / %2").arg(page + 1).arg(pages));
-    }
-    painter.end();
     if (!imagesFound) std::fprintf(stderr, "make-manual: %s shows pictures that are missing\n", argv[1]);
     return QFile::exists(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -37,20 +37,20 @@ const std::vector<Manual>& Manuals() {
          "Orvanta — Operator's Manual",
          {"Getting started", "Connecting a calibrator", "The main window", "Entering values",
           "The tab sheets", "Lamps, powers and drawings", "The editors", "Presets", "Options",
-          "Test-point templates", "Files the program keeps", "Safety and behaviour you can rely on",
+          "Verification sequences", "Files the program keeps", "Safety and behaviour you can rely on",
           "Troubleshooting"}},
         {"CZ",
          "cz",
          "Orvanta — Příručka obsluhy",
          {"Začínáme", "Připojení kalibrátoru", "Hlavní okno", "Zadávání hodnot", "Záložky",
-          "Kontrolky, výkony a grafy", "Editory", "Předvolby", "Možnosti", "Šablony zkušebních bodů",
+          "Kontrolky, výkony a grafy", "Editory", "Předvolby", "Možnosti", "Ověřovací sekvence",
           "Soubory, které program uchovává", "Bezpečnost a chování, na které se můžete spolehnout",
           "Řešení problémů"}},
         {"CH",
          "ch",
          "Orvanta — 操作手册",
          {"入门", "连接校准器", "主窗口", "输入数值", "选项卡", "指示灯、功率和图形", "编辑器", "预设",
-          "选项", "测试点模板", "程序保存的文件", "可靠的安全措施与行为", "故障排除"}},
+          "选项", "验证序列", "程序保存的文件", "可靠的安全措施与行为", "故障排除"}},
     };
     return manuals;
 }

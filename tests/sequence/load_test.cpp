@@ -239,3 +239,23 @@ TEST_F(SequenceBench, ASequenceForAnotherModelIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0.52 * 230 is 119.60000000000001 in binary; the calibrator reads back 119.6, and the point
+// would stop as a setting not taken. An expression's value keeps twelve significant digits.
+TEST_F(SequenceBench, AnExpressionsValueCarriesNoBinaryNoise) {
+    connect("Q417");
+    Sequence s;
+    SequencePlan plan;
+    load("noise.json",
+         R"({"procedure": "p", "nominals": {"Udin": 230},
+             "points": [{"name": "a", "sheet": "AC", "channels": {"U1": {"amplitude": "0.52 * Udin"}}}]})",
+         &s, &plan);
+    EXPECT_EQ(s.points[0].settings[0].value, 119.6);
+    Runner r;
+    ASSERT_TRUE(SEQ_Start(&r, s, plan, {}, 0)) << r.stopText;
+    EXPECT_EQ(r.state, RUN_SETTLING);
+}
+
+}  // namespace

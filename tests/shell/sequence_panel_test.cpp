@@ -84,8 +84,9 @@ protected:
     }
     // Time passes on the screen's timer, half a second per tick.
     static void runFor(double seconds) {
-        for (double t = 0; t < seconds; t += 0.5) {
-            Delay(0.5);
+        constexpr double kTick = 0.5;
+        for (int tick = 0; tick * kTick < seconds; ++tick) {
+            Delay(kTick);
             SequenceTick();
         }
     }
@@ -408,4 +409,23 @@ TEST_F(SequencePanel, TheRunnerTextsFitInEveryLanguage) {
     }
     config.language = LANGUAGE_ENGLISH;
     SetLanguage();
+}
+
+// An unattended run takes its readings from the table and asks nothing; Cancel in the file dialog
+// goes back to typed readings.
+TEST_F(SequencePanel, AReadingsTableAnswersForTheOperator) {
+    write("readings.csv", "point,quantity,value\nFirst,U1,230.01\n2,U1,100.05\n");
+    UiTest_QueueFile(fs::absolute("readings.csv").string());
+    UiTest_Click(h(), SEQUENCE_CMD_READINGS);
+    EXPECT_EQ(UiTest_Text(h(), SEQUENCE_LBL_READINGS), "Readings from: readings.csv");
+    startOn("Q417");
+    runFor(16);
+    EXPECT_EQ(state(), "Finished");
+    EXPECT_EQ(status(0), "Pass");
+    EXPECT_EQ(status(1), "Pass");
+    EXPECT_EQ(status(2), "Not read") << "the table has no reading for it";
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    UiTest_QueueFile("");
+    UiTest_Click(h(), SEQUENCE_CMD_READINGS);
+    EXPECT_EQ(UiTest_Text(h(), SEQUENCE_LBL_READINGS), "Readings: typed at the end of each dwell");
 }
