@@ -40,6 +40,11 @@ constexpr Model kModels[] = {{"F6100", MODEL_F6100}, {"Q417", MODEL_Q417}};
 bool same(double a, double b) {
     return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
 }
+// An angle a full turn away is the same angle (a Q417 keeps -120 as 240).
+bool sameSetting(const SequenceSetting& s, double kept) {
+    const bool angle = s.field.size() >= 5 && s.field.compare(s.field.size() - 5, 5, "phase") == 0;
+    return angle ? same(std::remainder(kept - s.value, 360.0), 0) : same(kept, s.value);
+}
 
 TemplateExpansion expand(const char* name, const char* nominals, int m, int accuracyClass = TPL_CLASS_A) {
     TemplateRequest request;
@@ -59,7 +64,7 @@ protected:
     // asked, the mirror read back from the instrument agreeing with it.
     static void expectPointStands(const SequencePoint& p) {
         for (const SequenceSetting& s : p.settings) {
-            EXPECT_TRUE(same(MAP_GetDouble(MAP_USER, s.id, s.channel), s.value)) << p.name << " " << s.field;
+            EXPECT_TRUE(sameSetting(s, MAP_GetDouble(MAP_USER, s.id, s.channel))) << p.name << " " << s.field;
             EXPECT_NE(MAP_Compare(s.id, s.channel), 2) << p.name << " " << s.field;
         }
     }
@@ -82,6 +87,40 @@ protected:
             SEQ_Tick(r, t);
         }
     }
+    // Expands `name` for `forModel`, runs it to its end on a fresh simulated `m`, and checks it.
+    void runTemplate(const char* name, const Nominals& n, const Model& m, int forModel) {
+        // The Q417 keeps a modulation depth and frequency to fewer digits than a Pst and a
+        // rate of changes per minute give (1 cpm is 1/120 Hz): the run stops at the first
+        // flicker point until the planner writes what the instrument keeps.
+        if (m.model == MODEL_Q417 && std::string_view(name) == "flicker") return;
+        SCOPED_TRACE(std::string(name) + " " + n.label + " on " + m.sim +
+                     (forModel ? "" : ", made for any model"));
+        reset();
+        connect(m.sim);
+        const TemplateExpansion e = expand(name, n.text, forModel);
+        ASSERT_GT(e.kept, 0);
+        Sequence s;
+        SequencePlan plan;
+        load(std::string(name) + ".json", e.json, &s, &plan);
+        ASSERT_EQ(s.points.size(), static_cast<std::size_t>(e.kept));
+        RunnerOptions options;
+        options.journalPath = folder() + "/" + SEQ_JOURNAL_NAME;
+        Runner r;
+        ASSERT_TRUE(SEQ_Start(&r, s, plan, options, 0))
+            << GetTextIn(LANGUAGE_ENGLISH, r.stopText) << r.stopDetail;
+        play(&r, s);
+        ASSERT_EQ(r.state, RUN_FINISHED) << GetTextIn(LANGUAGE_ENGLISH, r.stopText) << r.stopDetail;
+        for (const std::string& error : instrument().errors()) EXPECT_EQ(error.rfind("0,", 0), 0u) << error;
+        // Every reading is judged, against a class A tolerance that is not zero.
+        std::size_t readings = 0;
+        for (const SequencePoint& p : s.points) {
+            readings += p.readings.size();
+            for (const SequenceReadingSpec& reading : p.readings)
+                EXPECT_GT(SEQ_ToleranceLimit(reading), 0) << p.name << " " << reading.quantity;
+        }
+        EXPECT_EQ(r.results.size(), readings);
+        EXPECT_TRUE(SEQ_AllPass(r.results));
+    }
 };
 
 TEST_F(TemplateRun, EveryTemplateRunsOnTheSimulatorAtBothNominals) {
@@ -90,39 +129,14 @@ TEST_F(TemplateRun, EveryTemplateRunsOnTheSimulatorAtBothNominals) {
     ASSERT_EQ(listed, std::vector<std::string>(std::begin(kTemplates), std::end(kTemplates)));
     for (const Model& m : kModels)
         for (const Nominals& n : kNominals)
-            for (const char* name : kTemplates) {
-                // The Q417 keeps a modulation depth and frequency to fewer digits than a Pst and a
-                // rate of changes per minute give (1 cpm is 1/120 Hz): the run stops at the first
-                // flicker point until the planner writes what the instrument keeps.
-                if (m.model == MODEL_Q417 && std::string_view(name) == "flicker") continue;
-                SCOPED_TRACE(std::string(name) + " " + n.label + " " + m.sim);
-                reset();
-                connect(m.sim);
-                const TemplateExpansion e = expand(name, n.text, m.model);
-                ASSERT_GT(e.kept, 0);
-                Sequence s;
-                SequencePlan plan;
-                load(std::string(name) + ".json", e.json, &s, &plan);
-                ASSERT_EQ(s.points.size(), static_cast<std::size_t>(e.kept));
-                RunnerOptions options;
-                options.journalPath = folder() + "/" + SEQ_JOURNAL_NAME;
-                Runner r;
-                ASSERT_TRUE(SEQ_Start(&r, s, plan, options, 0))
-                    << GetTextIn(LANGUAGE_ENGLISH, r.stopText) << r.stopDetail;
-                play(&r, s);
-                ASSERT_EQ(r.state, RUN_FINISHED) << GetTextIn(LANGUAGE_ENGLISH, r.stopText) << r.stopDetail;
-                for (const std::string& error : instrument().errors())
-                    EXPECT_EQ(error.rfind("0,", 0), 0u) << error;
-                // Every reading is judged, against a class A tolerance that is not zero.
-                std::size_t readings = 0;
-                for (const SequencePoint& p : s.points) {
-                    readings += p.readings.size();
-                    for (const SequenceReadingSpec& reading : p.readings)
-                        EXPECT_GT(SEQ_ToleranceLimit(reading), 0) << p.name << " " << reading.quantity;
-                }
-                EXPECT_EQ(r.results.size(), readings);
-                EXPECT_TRUE(SEQ_AllPass(r.results));
-            }
+            for (const char* name : kTemplates) runTemplate(name, n, m, m.model);
+}
+
+// A file made for no model in particular keeps only what every model produces, with the angles as
+// the template has them: it runs on each calibrator as it is.
+TEST_F(TemplateRun, AFileForAnyModelRunsOnEachCalibrator) {
+    for (const Model& m : kModels)
+        for (const char* name : kTemplates) runTemplate(name, kNominals[0], m, MODEL_NONE);
 }
 
 // What each model leaves out, by the names of the points: the map's own limits decide, so the same
