@@ -184,9 +184,8 @@ TEST(TemplateLeftOut, ThePointsAModelCannotProduceAreLeftOutWithTheReason) {
         const TemplateExpansion e = expand(c.name, c.nominals, c.model);
         EXPECT_EQ(model, MODEL_NONE);
         // Byte for byte, padding included: the record was copied back whole.
-        EXPECT_EQ(std::memcmp(&user, &userBefore, sizeof user),
-                  0)  // NOLINT(bugprone-suspicious-memory-comparison)
-            << "the map is as it was";
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+        EXPECT_EQ(std::memcmp(&user, &userBefore, sizeof user), 0) << "the map is as it was";
         const nlohmann::json file = nlohmann::json::parse(e.json);
         std::vector<std::string> names;
         for (const auto& p : file["points"]) names.push_back(p["name"]);

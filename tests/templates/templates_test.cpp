@@ -132,6 +132,7 @@ protected:
     int run(std::vector<std::string> words) {
         words.insert(words.begin(), "orvanta");
         std::vector<char*> argv;
+        argv.reserve(words.size());
         for (std::string& w : words) argv.push_back(w.data());
         return TemplateFromCommandLine(static_cast<int>(argv.size()), argv.data(), folder_.string());
     }
