@@ -384,6 +384,15 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_TEMPLATE_SAVE, "Uložit...", "Save...", "保存..."},
     {TEXT_TEMPLATE_NONE, "Vedle programu nejsou žádné šablony: ", "There are no templates beside the program: ", "程序旁没有模板："},
     {TEXT_TEMPLATE_SAVED_LEFT_OUT, "Sekvence uložena. Body, které kalibrátor nedokáže, byly vynechány (viz poznámky souboru): ", "Sequence saved. Points the calibrator cannot produce were left out (see the file's notes): ", "序列已保存。校准器无法输出的测试点已略去（见文件注释）："},
+    {TEXT_TEMPLATE_CURRENT_HARMONICS, "Harmonické proudu", "Current harmonics", "电流谐波"},
+    {TEXT_TEMPLATE_CURRENT_MAGNITUDE, "Velikost proudu", "Current magnitude", "电流幅值"},
+    {TEXT_TEMPLATE_DIPS_SWELLS, "Poklesy, zvýšení a přerušení napětí", "Dips, swells and interruptions", "电压暂降、暂升和中断"},
+    {TEXT_TEMPLATE_FLICKER, "Flikr", "Flicker", "闪变"},
+    {TEXT_TEMPLATE_INTERHARMONICS, "Meziharmonické", "Interharmonics", "间谐波"},
+    {TEXT_TEMPLATE_POWER_FREQUENCY, "Kmitočet sítě", "Power frequency", "电网频率"},
+    {TEXT_TEMPLATE_SUPPLY_VOLTAGE, "Velikost napájecího napětí", "Supply voltage magnitude", "供电电压幅值"},
+    {TEXT_TEMPLATE_UNBALANCE, "Nesymetrie", "Unbalance", "不平衡度"},
+    {TEXT_TEMPLATE_VOLTAGE_HARMONICS, "Harmonické napětí", "Voltage harmonics", "电压谐波"},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 // The words of the template format (docs/templates.md) beside those of the sequence format.
+#include "i18n/text_ids.h"
 #include "map/map_ids.h"
 #include "map/map_record.h"
 
@@ -27,3 +28,21 @@ inline constexpr double TPL_BALANCED_PHASES[3] = {0, 120, -120};
 // The models a sequence without a model must run on, and the sequence format's word for each.
 inline constexpr int TPL_MODELS[] = {MODEL_Q417, MODEL_F6003, MODEL_F6100};
 inline constexpr const char* TPL_MODEL_WORDS[] = {"", "Q417", "6003", "6100"};
+
+// The titles of the shipped templates in the operator's language; a template of the lab's own
+// keeps the title of its file.
+struct TemplateTitle {
+    const char* name;
+    int textId;
+};
+inline constexpr TemplateTitle TPL_SHIPPED_TITLES[] = {
+    {"current_harmonics", TEXT_TEMPLATE_CURRENT_HARMONICS},
+    {"current_magnitude", TEXT_TEMPLATE_CURRENT_MAGNITUDE},
+    {"dips_swells", TEXT_TEMPLATE_DIPS_SWELLS},
+    {"flicker", TEXT_TEMPLATE_FLICKER},
+    {"interharmonics", TEXT_TEMPLATE_INTERHARMONICS},
+    {"power_frequency", TEXT_TEMPLATE_POWER_FREQUENCY},
+    {"supply_voltage", TEXT_TEMPLATE_SUPPLY_VOLTAGE},
+    {"unbalance", TEXT_TEMPLATE_UNBALANCE},
+    {"voltage_harmonics", TEXT_TEMPLATE_VOLTAGE_HARMONICS},
+};

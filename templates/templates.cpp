@@ -34,6 +34,13 @@ std::string number(double v) {
     return out;
 }
 
+// The title the operator reads: the catalogue's for a shipped template, else the file's.
+std::string titleOf(const std::string& name, const ordered_json& tpl) {
+    for (const TemplateTitle& t : TPL_SHIPPED_TITLES)
+        if (name == t.name) return text(t.textId);
+    return tpl[TPL_KEY_TITLE].get<std::string>();
+}
+
 bool fail(TemplateProblem* problem, int textId, const std::string& detail) {
     if (problem) *problem = {textId, detail};
     return false;
@@ -329,7 +336,7 @@ std::vector<TemplateInfo> TPL_List(const std::string& folder) {
         if (!readJson(entry.path().string(), &tpl, &error)) continue;
         TemplateInfo info;
         info.name = entry.path().stem().string();
-        info.title = tpl[TPL_KEY_TITLE].get<std::string>();
+        info.title = titleOf(info.name, tpl);
         info.path = entry.path().string();
         if (tpl.contains(TPL_KEY_NOMINALS) && tpl[TPL_KEY_NOMINALS].is_array())
             for (const auto& n : tpl[TPL_KEY_NOMINALS])
@@ -393,8 +400,9 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
     const double lamp = udin && udin->value < TPL_LAMP_BOUNDARY ? FLICK_LAMP_120 : FLICK_LAMP_230;
     const Context c{r.nominals, fnom ? fnom->value : TPL_FNOM_VALUES[0], lamp, r.accuracyClass,
                     path.string()};
-    const std::string title = tpl[TPL_KEY_TITLE].get<std::string>();
-    const std::string procedure = title + ", class " + TPL_CLASS_NAMES[r.accuracyClass];
+    const std::string title = titleOf(r.name, tpl);
+    const std::string procedure =
+        title + ", " + text(TEXT_TEMPLATE_CLASS) + " " + TPL_CLASS_NAMES[r.accuracyClass];
 
     OrderSets orders(MAP_CHANNELS);
     for (const auto& p : tpl[TPL_KEY_POINTS]) {
@@ -475,7 +483,7 @@ bool TPL_Expand(const std::string& folder, const TemplateRequest& r, TemplateExp
     std::string made = std::string(text(TEXT_TEMPLATE_MADE_FOR)) + r.name + " (" + title + "); ";
     for (const auto& n : file["nominals"].items())
         made += n.key() + " = " + number(n.value().get<double>()) + ", ";
-    made += std::string("class ") + TPL_CLASS_NAMES[r.accuracyClass];
+    made += std::string(text(TEXT_TEMPLATE_CLASS)) + " " + TPL_CLASS_NAMES[r.accuracyClass];
     if (r.model != MODEL_NONE) made += std::string(", ") + TPL_MODEL_WORDS[r.model];
     notes.push_back(made);
     if (tpl.contains(TPL_KEY_SOURCES))

@@ -67,7 +67,7 @@ TEST_F(TemplateDialog, SavesTheSequenceForWhatWasTyped) {
     Sequence s;
     SequenceProblem problem;
     ASSERT_TRUE(SEQ_Load(path, fs::current_path().string(), &s, &problem)) << SEQ_ProblemText(problem);
-    EXPECT_EQ(s.procedure, "Current magnitude, class S");
+    EXPECT_EQ(s.procedure, "Current magnitude, Class S");
     EXPECT_EQ(s.model, MODEL_F6100);
     ASSERT_EQ(s.nominals.size(), 3u);
     EXPECT_EQ(s.nominals[0].value, 120);

@@ -71,7 +71,7 @@ TEST(TemplateClass, GivesItsToleranceOrLeavesItToTheLab) {
     const nlohmann::json& first = a["points"][0];
     EXPECT_EQ(first["readings"].size(), 3u);
     EXPECT_EQ(first["readings"][0]["tolerance"], 0.23);
-    EXPECT_EQ(a["procedure"], "Supply voltage magnitude, class A");
+    EXPECT_EQ(a["procedure"], "Supply voltage magnitude, Class A");
     EXPECT_EQ(a["model"], "6100");
     EXPECT_EQ(a["nominals"]["Udin"], 230);
 
@@ -115,6 +115,19 @@ TEST(TemplateValues, FollowTheNominalFrequencyAndTheModel) {
     EXPECT_EQ(h["points"][1]["channels"]["U1"]["harmonics"]["2"]["amplitude"], 0);
     EXPECT_EQ(h["points"][1]["channels"]["U1"]["harmonics"]["3"]["amplitude"], 10);
     EXPECT_EQ(h["points"][0]["channels"]["U1"]["harmonics"].size(), 99u) << "the first clears every order";
+}
+
+// A shipped template's title is the catalogue's, in the operator's language; a lab's own keeps the
+// title of its file (the command-line fixture's templates below).
+TEST(TemplateTitles, AreInTheOperatorsLanguage) {
+    const int before = config.language;
+    config.language = LANGUAGE_CZECH;
+    std::string title;
+    for (const TemplateInfo& t : TPL_List(TPL_FOLDER))
+        if (t.name == "unbalance") title = t.title;
+    EXPECT_EQ(title, "Nesymetrie");
+    EXPECT_EQ(expandJson("unbalance", "Udin=230,fnom=50", TPL_CLASS_A)["procedure"], "Nesymetrie, Třída A");
+    config.language = before;
 }
 
 class CommandLine : public ::testing::Test {
@@ -169,6 +182,9 @@ TEST_F(CommandLine, WritesTheSequenceOrSaysWhyNot) {
           (folder_ / "missing" / "out.json").string()},
          TPL_EXIT_NOT_WRITTEN},
     };
+    std::vector<std::string> titles;
+    for (const TemplateInfo& t : TPL_List((folder_ / TPL_FOLDER).string())) titles.push_back(t.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"No name", "Unbalance"})) << "broken.json is no template";
     for (const Case& c : cases) {
         fs::remove(file);
         std::string line;
