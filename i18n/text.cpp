@@ -367,6 +367,7 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_READING_ABORT, "Přerušit běh", "Abort the run", "中止运行"},
     {TEXT_READING_NOT_A_NUMBER, "Odečet není číslo: ", "The reading is not a number: ", "读数不是数字："},
     {TEXT_READING_CONFIRM_ABORT, "Přerušit běh? Výstupy se vypnou; hotové body zůstanou v záznamu běhu i v protokolu.", "Abort the run? The outputs go off; the points done so far stay in the journal and the report.", "中止运行？输出将关闭；已完成的测试点保留在日志和报告中。"},
+    {TEXT_RUN_CONFIRM_QUIT, "Běží sekvence. Ukončit program i běh? Výstupy se vypnou; hotové body zůstanou v záznamu běhu i v protokolu.", "A sequence is running. Quit and end the run? The outputs go off; the points done so far stay in the journal and the report.", "序列正在运行。退出并结束运行吗？输出将关闭；已完成的测试点保留在运行日志和报告中。"},
     {TEXT_TEMPLATE_UNKNOWN, "Taková šablona není: ", "There is no such template: ", "没有这样的模板："},
     {TEXT_TEMPLATE_FAULTY, "Šablonu nelze použít: ", "The template cannot be used: ", "无法使用该模板："},
     {TEXT_TEMPLATE_BAD_NOMINAL, "Chybná jmenovitá hodnota: ", "Bad nominal value: ", "标称值有误："},

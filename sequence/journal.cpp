@@ -18,6 +18,7 @@ std::string headerLine(const Journal& j) {
     return json{{"journal", kJournalFormat},
                 {"sequence", j.sequencePath},
                 {"sha256", j.sha256},
+                {"point_table_sha256", j.pointTableSha256},
                 {"started", j.started}}
         .dump();
 }
@@ -43,7 +44,7 @@ bool SEQ_JournalWrite(const Journal& journal) {
 
 bool SEQ_JournalBegin(const std::string& path, const Sequence& sequence, const std::string& started,
                       Journal* journal) {
-    *journal = Journal{path, sequence.path, sequence.sha256, started, {}};
+    *journal = Journal{path, sequence.path, sequence.sha256, sequence.pointTableSha256, started, {}};
     return SEQ_JournalWrite(*journal);
 }
 
@@ -79,6 +80,10 @@ bool SEQ_JournalRead(const std::string& path, const Sequence& sequence, Journal*
             journal->started = record.value("started", "");
             if (journal->sha256 != sequence.sha256)
                 return fail("sha256", TEXT_SEQ_CHANGED_SINCE_JOURNAL, sequence.path);
+            // The points of a point table are the sequence's as much as those of the file.
+            journal->pointTableSha256 = record.value("point_table_sha256", "");
+            if (journal->pointTableSha256 != sequence.pointTableSha256)
+                return fail("point_table_sha256", TEXT_SEQ_CHANGED_SINCE_JOURNAL, sequence.pointTable);
             continue;
         }
         if (!record.contains("point") || !record["point"].is_number_integer() ||

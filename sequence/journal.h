@@ -18,7 +18,8 @@ struct Journal {
     std::string path;
     std::string sequencePath;
     std::string sha256;
-    std::string started;  // local time of the run's start
+    std::string pointTableSha256;  // empty when the sequence has no point table
+    std::string started;           // local time of the run's start
     std::vector<JournalPoint> done;
 };
 

@@ -612,6 +612,8 @@ bool SEQ_LoadText(const std::string& text, const std::string& path, const std::s
         const std::string resolved =
             p.is_absolute() ? table : (std::filesystem::path(path).parent_path() / p).string();
         if (!SEQ_LoadPointTable(resolved, dataFolder, sequence, problem)) return false;
+        sequence->pointTable = resolved;
+        sequence->pointTableSha256 = SEQ_FileSha256(resolved);
     }
     if (sequence->points.empty()) return r.fail("points", TEXT_SEQ_MISSING_FIELD);
     if (sequence->points.size() > static_cast<std::size_t>(SEQ_MAX_POINTS))

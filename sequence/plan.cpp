@@ -116,6 +116,18 @@ bool SEQ_Plan(const Sequence& sequence, SequencePlan* plan, SequenceProblem* pro
     const ScratchMap scratch;
     double start = 0;
     for (const SequencePoint& point : sequence.points) {
+        // A sheet the connected model does not have, or an output it has not fitted, could only
+        // stop the run as a setting not taken.
+        if (point.sheet == TAB_DC && model != MODEL_NONE && !MAP_ModelRow(model).dcSheet) {
+            *problem = {point.file, point.line, "sheet", TEXT_SEQ_OUT_OF_LIMITS, SEQ_SheetName(point.sheet)};
+            return false;
+        }
+        for (const SequenceSetting& s : point.settings)
+            if (online && MAP_Exist(s.id, 1) && !enabledUnits[s.channel]) {
+                *problem = {point.file, s.line, s.field, TEXT_SEQ_OUT_OF_LIMITS,
+                            SEQ_CHANNEL_NAMES[s.channel]};
+                return false;
+            }
         PlannedPoint planned;
         planned.sheet = point.sheet;
         planned.settle = point.settle;

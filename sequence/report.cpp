@@ -113,6 +113,8 @@ SequenceReport SEQ_MakeReport(const Runner& runner, const Sequence& sequence) {
     r.procedureVersion = sequence.version;
     r.procedurePath = sequence.path;
     r.procedureSha256 = sequence.sha256;
+    r.pointTable = sequence.pointTable;
+    r.pointTableSha256 = sequence.pointTableSha256;
     r.started = runner.startedText;
     r.finished = runner.finishedText;
     r.issued = LocalTimeText(std::chrono::system_clock::now(), "%Y-%m-%d %H:%M:%S");
@@ -185,7 +187,10 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
         {TEXT_REPORT_CALIBRATOR, html(report.calibratorIdn)},
         {TEXT_REPORT_OPTIONS, html(report.calibratorOptions)},
         {TEXT_REPORT_PROCEDURE, html(procedure + " (" + report.procedurePath + ")")},
-        {TEXT_REPORT_HASH, html(report.procedureSha256)},
+        {TEXT_REPORT_HASH, html(report.procedureSha256 +
+                                (report.pointTableSha256.empty()
+                                     ? ""
+                                     : " (" + report.pointTable + ": " + report.pointTableSha256 + ")"))},
         {TEXT_REPORT_STARTED, html(report.started)},
         {TEXT_REPORT_FINISHED, html(report.finished)},
         {TEXT_REPORT_ISSUED, html(report.issued)},

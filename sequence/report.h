@@ -21,7 +21,8 @@ struct SequenceReport {
     std::string calibratorIdn;    // the *IDN? answer
     std::string calibratorOptions;
     std::string procedure, procedureVersion, procedurePath, procedureSha256;
-    std::string started, finished, issued;  // local times
+    std::string pointTable, pointTableSha256;  // when the sequence has one
+    std::string started, finished, issued;     // local times
     int decisionRule = SEQ_RULE_SIMPLE;
     std::string programVersion;
     std::string pstTable;  // which Pst = 1 table the flicker points used, and its points

@@ -63,6 +63,25 @@ void store(const PlannedWrite& w) {
     MAP_CheckPartner(MAP_USER, w.id, w.channel);
 }
 
+// The value the instrument answered for (id, ch), in the unit `user` holds it in.
+double held(int id, int ch) {
+    const double mirror = MAP_GetDouble(MAP_DEVICE, id, ch);
+    if (id != VAR_DIP_AMPLITUDE2) return mirror;
+    return MAP_ConvertChange(MAP_GetDouble(MAP_DEVICE, VAR_DIP_AMPLITUDE, ch), mirror, 0);
+}
+
+// A write the instrument answered with a value of its own resolution: taken. `user` takes the
+// instrument's value, so that later cycles do not send it again.
+bool heldWithin(const PlannedWrite& w) {
+    if (!MAP_Confirmed(w.id, w.channel) || InstrumentRefusedValue(w.id, w.channel)) return false;
+    const double asked = MAP_GetDouble(MAP_USER, w.id, w.channel), answered = held(w.id, w.channel);
+    if (!(std::fabs(answered - asked) <=
+          SEQ_RESOLUTION_RELATIVE * std::fabs(asked) + SEQ_RESOLUTION_ABSOLUTE))
+        return false;
+    store({w.id, w.channel, answered});
+    return true;
+}
+
 double timeAfter(const Runner* r, double now) {
     return r->options.clock ? r->options.clock() : now;
 }
@@ -97,7 +116,8 @@ void apply(Runner* r, int n, double now) {
     MAP_UpdateDevice();
     if (hooks.refresh) hooks.refresh(0);
     bool taken = online && MAP_GetInt(MAP_DEVICE, VAR_OUTPUT, 0) == 1 && MAP_Compare(VAR_OUTPUT, 0) == 1;
-    for (const PlannedWrite& w : p.writes) taken = taken && MAP_Compare(w.id, w.channel) != 2;
+    for (const PlannedWrite& w : p.writes)
+        taken = taken && (MAP_Compare(w.id, w.channel) != 2 || heldWithin(w));
     if (!taken) {
         // Switched off first; whether the instrument answers that tells a refusal from silence.
         const bool answers = outputsOff();

@@ -81,9 +81,11 @@ struct SequenceNominal {
 };
 
 struct Sequence {
-    std::string path;       // as given
-    std::string sha256;     // of the file's bytes, lower-case hex
-    std::string procedure;  // "name"
+    std::string path;              // as given
+    std::string sha256;            // of the file's bytes, lower-case hex
+    std::string pointTable;        // the point table's path as resolved; empty for none
+    std::string pointTableSha256;  // of its bytes: a journal holds both hashes
+    std::string procedure;         // "name"
     std::string version;
     int model = 0;  // MapModel the procedure is for; MODEL_NONE (0) for any
     std::vector<SequenceNominal> nominals;

@@ -55,3 +55,9 @@ const char* SEQ_Text(int textId);
 // Writes the whole journal again (after a record was added or dropped).
 struct Journal;
 bool SEQ_JournalWrite(const Journal& journal);
+
+// How far the value a calibrator answers may lie from the one asked for and still be taken: its
+// setting resolution (a depth computed from a Pst reads back with four decimals). A refusal that
+// leaves the old value, or a clamp, lies further off.
+inline constexpr double SEQ_RESOLUTION_RELATIVE = 1e-3;
+inline constexpr double SEQ_RESOLUTION_ABSOLUTE = 1e-3;  // in the variable's own unit

@@ -26,7 +26,8 @@ const char* ManualFile(int language) {
 }
 
 int QuitCB(int, int, int event, void*, int, int) {
-    if (event == EVENT_COMMIT) QuitUserInterface(0);
+    // Quitting ends a sequence run (shutdown switches its outputs off); the operator says so first.
+    if (event == EVENT_COMMIT && SequenceMayQuit() != 0) QuitUserInterface(0);
     return 0;
 }
 

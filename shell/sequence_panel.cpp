@@ -609,6 +609,14 @@ void SequenceStop() {
     runnerCall([](Runner* runner, double) { SEQ_Abort(runner); });
 }
 
+int SequenceMayQuit() {
+    if (SequenceRunning() == 0) return 1;
+    g.asking = true;
+    const int quit = Confirm(TEXT_RUN_CONFIRM_QUIT);
+    g.asking = false;
+    return quit;
+}
+
 void SequenceTick() {
     if (g.inRunner || g.asking || SequenceRunning() == 0) return;
     inRunner([] {

@@ -24,6 +24,10 @@ int SequenceRunning();
 // program and the main panel's OFF button during a run come here. Nothing happens without a run.
 void SequenceStop();
 
+// 1 when the program may quit: no run is under way, or the operator confirmed that quitting ends
+// it (the run goes on meanwhile; the question holds the reading dialog back).
+int SequenceMayQuit();
+
 // The timers' work, also for tests: one tick of the runner (and the reading dialog when the
 // runner waits for readings), and the watchdog's look, which hands the runner a tick when none
 // reached it for a while, so that a run held up anywhere still meets the runner's watchdog.

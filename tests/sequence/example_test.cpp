@@ -33,6 +33,29 @@ TEST_F(SequenceBench, TheDocumentedExamplePlansOnEveryModel) {
     }
 }
 
+// Every sheet of the example is applied and taken by each simulated model, to the end.
+TEST_F(SequenceBench, TheDocumentedExampleRunsOnEveryModel) {
+    const std::string text = exampleText();
+    for (const char* m : {"Q417", "F6003", "F6100"}) {
+        SCOPED_TRACE(m);
+        reset();
+        connect(m);
+        Sequence s;
+        SequencePlan plan;
+        ASSERT_NO_FATAL_FAILURE(load("example.json", text, &s, &plan));
+        const ReadingsTable none;
+        RunnerOptions options;
+        options.readings = &none;
+        Runner r;
+        ASSERT_TRUE(SEQ_Start(&r, s, plan, options, 0)) << r.stopText << r.stopDetail;
+        double t = 0;
+        for (int guard = 0; guard < 10000 && !SEQ_Stopped(r.state); ++guard) SEQ_Tick(&r, t += 1);
+        EXPECT_EQ(r.state, RUN_FINISHED) << r.stopText << " " << r.stopDetail;
+        EXPECT_EQ(r.results.size(), 6u);
+        EXPECT_EQ(MAP_GetInt(MAP_DEVICE, VAR_OUTPUT, 0), 0);
+    }
+}
+
 // A preset is the base of its point's sheet; the point's own settings go over it.
 TEST_F(SequenceBench, APresetIsTheBaseAndThePointOverridesIt) {
     connect("Q417");

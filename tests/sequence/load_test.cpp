@@ -225,6 +225,36 @@ TEST_F(SequenceBench, APhaseAFullTurnAwayIsTheSamePhase) {
     }
 }
 
+// What the connected calibrator lacks is refused before the run: the 6100's missing DC sheet, an
+// output a Q417 has not fitted.
+TEST_F(SequenceBench, WhatTheCalibratorLacksIsRefused) {
+    struct Case {
+        const char* sim;
+        int absentPhase;  // the simulator's phase index (2: U3 and I3); 0: all fitted
+        const char* point;
+        const char* field;
+    } cases[] = {
+        {"F6100", 0, R"(    {"name": "b", "sheet": "DC", "channels": {"U1": {"amplitude": 10}}})", "sheet"},
+        {"Q417", 2, R"(    {"name": "b", "sheet": "AC", "channels": {"U3": {"amplitude": 10}}})",
+         "points[1].channels.U3.amplitude"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sim);
+        reset();
+        sim::Instrument& i = sim::PlaceOnBench(seqtest::kAddress, c.sim);
+        if (c.absentPhase) i.setPhaseFitted(c.absentPhase, false);
+        ASSERT_EQ(OpenInterface(INTERFACE_GPIB, "7", SYNC_RESET), 1);
+        Sequence s;
+        SequenceProblem problem;
+        ASSERT_TRUE(SEQ_LoadText(withPoint(c.point), "lacks.json", folder(), &s, &problem));
+        SequencePlan plan;
+        EXPECT_FALSE(SEQ_Plan(s, &plan, &problem));
+        EXPECT_EQ(problem.textId, TEXT_SEQ_OUT_OF_LIMITS);
+        EXPECT_EQ(problem.line, 6);
+        EXPECT_EQ(problem.field, c.field);
+    }
+}
+
 TEST_F(SequenceBench, ASequenceForAnotherModelIsRefused) {
     connect("Q417");
     Sequence s;

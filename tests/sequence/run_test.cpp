@@ -308,6 +308,26 @@ TEST_F(Run, AChangedSequenceIsNotResumed) {
     EXPECT_TRUE(traffic().empty());
 }
 
+// The same for a point table changed since the journal began: its points are the sequence's too.
+TEST_F(Run, AChangedPointTableIsNotResumed) {
+    connect("Q417");
+    write("table.csv", "name,sheet,channels.U1.amplitude\nA,AC,100\n");
+    const std::string text = R"({"procedure": "p", "point_table": "table.csv"})";
+    Sequence s;
+    SequencePlan plan;
+    load("tabled.json", text, &s, &plan);
+    Journal journal;
+    ASSERT_TRUE(SEQ_JournalBegin(folder() + "/journal.jsonl", s, "today", &journal));
+    SequenceProblem problem;
+    ASSERT_TRUE(SEQ_JournalRead(folder() + "/journal.jsonl", s, &journal, &problem))
+        << SEQ_ProblemText(problem);
+    write("table.csv", "name,sheet,channels.U1.amplitude\nA,AC,110\n");
+    load("tabled.json", text, &s, &plan);
+    EXPECT_FALSE(SEQ_JournalRead(folder() + "/journal.jsonl", s, &journal, &problem));
+    EXPECT_EQ(problem.textId, TEXT_SEQ_CHANGED_SINCE_JOURNAL);
+    EXPECT_EQ(problem.field, "point_table_sha256");
+}
+
 // Every way a run ends but its last point leaves the outputs off, and so does the last point
 // unless the sequence leaves them on.
 TEST_F(Run, TheOutputsGoOffOnEveryWayARunEnds) {

@@ -43,10 +43,12 @@ constexpr const char* kSequence = R"({
 })";
 
 std::vector<std::pair<int, std::string>> g_messages;
-std::string g_fieldAtMessage;  // what the reading field showed when a message came
+std::string g_fieldAtMessage;        // what the reading field showed when a message came
+std::vector<int> g_outputAtMessage;  // the output switch in `user` when each message came
 
 void captureMessage(int id, const std::string& extra) {
     g_messages.emplace_back(id, extra);
+    g_outputAtMessage.push_back(MAP_GetInt(MAP_USER, VAR_OUTPUT, 0));
     if (readingHandle > 0) g_fieldAtMessage = UiTest_Text(readingHandle, READING_STR_VALUE);
 }
 
@@ -56,6 +58,7 @@ protected:
         Sheets::SetUp();
         g_messages.clear();
         g_fieldAtMessage.clear();
+        g_outputAtMessage.clear();
         oldSink_ = SetMessageSink(captureMessage);
         write("three.json", kSequence);
         ASSERT_GT(LoadSequencePanel(), 0);
@@ -281,6 +284,9 @@ TEST_F(SequencePanel, ASilentInstrumentStopsTheRun) {
     EXPECT_EQ(traffic(), (Log{"PAC:VOLT1 100", "PAC:VOLT1?", "OUTP:STAT OFF", "OUTP:STAT?"}));
     EXPECT_EQ(SequenceRunning(), 0);
     EXPECT_TRUE(messaged(TEXT_SEQ_INSTRUMENT_SILENT));
+    // What the instrument layer said while the point was applied waited for the outputs to go off.
+    ASSERT_GE(g_messages.size(), 2u);
+    for (int output : g_outputAtMessage) EXPECT_EQ(output, 0);
     EXPECT_EQ(state().rfind("Stopped, outputs off: ", 0), 0u) << state();
     EXPECT_TRUE(UiTest_Enabled(mainHandle, MAIN_CMD_OPEN));
     EXPECT_TRUE(fs::exists("report/results.csv"));
@@ -428,4 +434,22 @@ TEST_F(SequencePanel, AReadingsTableAnswersForTheOperator) {
     UiTest_QueueFile("");
     UiTest_Click(h(), SEQUENCE_CMD_READINGS);
     EXPECT_EQ(UiTest_Text(h(), SEQUENCE_LBL_READINGS), "Readings: typed at the end of each dwell");
+}
+
+// Quit during a run asks first; Cancel leaves the run going with nothing sent.
+TEST_F(SequencePanel, QuitDuringARunAsksFirst) {
+    startOn("Q417");
+    runFor(3);
+    instrument().clearLog();
+    UiTest_QueueCommit(CONFIRM, CONFIRM_CMD_CANCEL);
+    ASSERT_EQ(UiTest_Click(mainHandle, MAIN_CMD_QUIT), 0);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    EXPECT_EQ(SequenceRunning(), 1);
+    EXPECT_TRUE(traffic().empty());
+    UiTest_QueueCommit(CONFIRM, CONFIRM_CMD_OK);
+    ASSERT_EQ(UiTest_Click(mainHandle, MAIN_CMD_QUIT), 0);
+    EXPECT_EQ(UiTest_QueuedSteps(), 0);
+    ShutDown();  // what follows the event loop's end
+    EXPECT_EQ(state(), "Aborted, outputs off");
+    EXPECT_FALSE(outputLive());
 }

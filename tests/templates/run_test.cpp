@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
-#include <string_view>
 
 #include "config/config.h"
 #include "i18n/text.h"
@@ -89,10 +88,6 @@ protected:
     }
     // Expands `name` for `forModel`, runs it to its end on a fresh simulated `m`, and checks it.
     void runTemplate(const char* name, const Nominals& n, const Model& m, int forModel) {
-        // The Q417 keeps a modulation depth and frequency to fewer digits than a Pst and a
-        // rate of changes per minute give (1 cpm is 1/120 Hz): the run stops at the first
-        // flicker point until the planner writes what the instrument keeps.
-        if (m.model == MODEL_Q417 && std::string_view(name) == "flicker") return;
         SCOPED_TRACE(std::string(name) + " " + n.label + " on " + m.sim +
                      (forModel ? "" : ", made for any model"));
         reset();
