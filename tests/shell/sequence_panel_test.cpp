@@ -12,6 +12,7 @@
 #include "i18n/text.h"
 #include "platform/ddriver/ddriver.h"
 #include "platform/desktop/desktop.h"
+#include "platform/ui/easytab.h"
 #include "sequence/runner.h"
 #include "sequence/sequence.h"
 #include "shell/language.h"
@@ -84,6 +85,7 @@ protected:
         fs::remove("report/journal.jsonl");
         ASSERT_EQ(UiTest_Click(h(), SEQUENCE_CMD_START), 0);
         ASSERT_EQ(SequenceRunning(), 1);
+        ASSERT_FALSE(UiTest_Enabled(mainHandle, tabCtrl)) << "a run holds the sheets";
     }
     // Time passes on the screen's timer, half a second per tick.
     static void runFor(double seconds) {
@@ -261,7 +263,12 @@ TEST_F(SequencePanel, EveryEarlyEndLeavesTheOutputsOff) {
             }
             EXPECT_TRUE(fs::exists("report/results.csv"));
             EXPECT_TRUE(UiTest_Enabled(mainHandle, MAIN_CMD_OPEN));
+            EXPECT_TRUE(UiTest_Enabled(mainHandle, tabCtrl)) << "the sheets are given back";
             if (!online) continue;  // quitting closed the connection
+            int dcDimmed = 0;
+            EasyTab_GetTabAttribute(mainHandle, tabCtrl, powerdcHandle, ATTR_EASY_TAB_DIMMED, &dcDimmed);
+            EXPECT_EQ(dcDimmed, std::string(m.model) == "F6100" ? 1 : 0)
+                << "a 6100 has no DC sheet, before and after";
             instrument().clearLog();
             runFor(10);
             EXPECT_TRUE(traffic().empty()) << "a stopped run sends nothing more";
