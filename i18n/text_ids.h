@@ -333,19 +333,45 @@ enum TextId : int {
     TEXT_READING_QUANTITY = 367,   // reading dialog: before the quantity
     TEXT_READING_NOMINAL = 368,    // reading dialog: before the nominal
     TEXT_READING_TOLERANCE = 369,  // reading dialog: before the tolerance limit
-    TEXT_READING_UNCERTAINTY = 370,    // reading dialog: before the expanded uncertainty
-    TEXT_READING_VALUE = 371,          // reading dialog: caption of the field
-    TEXT_READING_SKIP = 372,           // reading dialog: button, the reading is left out
-    TEXT_READING_ABORT = 373,          // reading dialog: button
-    TEXT_READING_NOT_A_NUMBER = 374,   // the reading typed is no number; the text follows
-    TEXT_READING_CONFIRM_ABORT = 375,  // asked before a run is aborted from the reading dialog
-    TEXT_RUN_CONFIRM_QUIT = 376,       // asked when Quit is pressed during a sequence run
-    TEXT_TIP_SEQUENCE = 377,           // tooltip
+    TEXT_READING_UNCERTAINTY = 370,         // reading dialog: before the expanded uncertainty
+    TEXT_READING_VALUE = 371,               // reading dialog: caption of the field
+    TEXT_READING_SKIP = 372,                // reading dialog: button, the reading is left out
+    TEXT_READING_ABORT = 373,               // reading dialog: button
+    TEXT_READING_NOT_A_NUMBER = 374,        // the reading typed is no number; the text follows
+    TEXT_READING_CONFIRM_ABORT = 375,       // asked before a run is aborted from the reading dialog
+    TEXT_RUN_CONFIRM_QUIT = 376,            // asked when Quit is pressed during a sequence run
+    TEXT_TIP_SEQUENCE = 377,                // tooltip
+    TEXT_TEMPLATE_UNKNOWN = 378,            // template: before its name
+    TEXT_TEMPLATE_FAULTY = 379,             // template: before the file and the fault
+    TEXT_TEMPLATE_BAD_NOMINAL = 380,        // template: before the nominal as typed
+    TEXT_TEMPLATE_MISSING_NOMINAL = 381,    // template: before the nominal's name
+    TEXT_TEMPLATE_LEFT_OUT = 382,           // sequence note: before the point and the reason
+    TEXT_TEMPLATE_LAB_TOLERANCE = 383,      // sequence note: before the point and the reading
+    TEXT_TEMPLATE_MADE_FOR = 384,           // sequence note: before the template, nominals, class, model
+    TEXT_TEMPLATE_WRITTEN = 385,            // command line: before the file written
+    TEXT_TEMPLATE_TITLE = 386,              // title of the template dialog; runner button
+    TEXT_TEMPLATE_NAME = 387,               // template dialog: caption of the template ring
+    TEXT_TEMPLATE_NEEDS = 388,              // template dialog: before the nominals the template needs
+    TEXT_TEMPLATE_CLASS = 389,              // template dialog: caption of the class ring
+    TEXT_TEMPLATE_MODEL = 390,              // template dialog: caption of the model ring
+    TEXT_TEMPLATE_ANY_MODEL = 391,          // template dialog: model ring item
+    TEXT_TEMPLATE_SAVE = 392,               // template dialog: button that asks where to save
+    TEXT_TEMPLATE_NONE = 393,               // no template in the folder; the folder follows
+    TEXT_TEMPLATE_SAVED_LEFT_OUT = 394,     // saved; the number of points left out follows
+    TEXT_TEMPLATE_CURRENT_HARMONICS = 395,  // title of the shipped template current_harmonics
+    TEXT_TEMPLATE_CURRENT_MAGNITUDE = 396,  // title of the shipped template current_magnitude
+    TEXT_TEMPLATE_DIPS_SWELLS = 397,        // title of the shipped template dips_swells
+    TEXT_TEMPLATE_FLICKER = 398,            // title of the shipped template flicker
+    TEXT_TEMPLATE_INTERHARMONICS = 399,     // title of the shipped template interharmonics
+    TEXT_TEMPLATE_POWER_FREQUENCY = 400,    // title of the shipped template power_frequency
+    TEXT_TEMPLATE_SUPPLY_VOLTAGE = 401,     // title of the shipped template supply_voltage
+    TEXT_TEMPLATE_UNBALANCE = 402,          // title of the shipped template unbalance
+    TEXT_TEMPLATE_VOLTAGE_HARMONICS = 403,  // title of the shipped template voltage_harmonics
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_TIP_SEQUENCE;
+inline constexpr int TEXT_OWN_LAST = TEXT_TEMPLATE_VOLTAGE_HARMONICS;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -23,6 +23,7 @@ constexpr int SYNC = 16;
 // Panels of our own, past the original resource.
 constexpr int SEQUENCE = 17;
 constexpr int READING = 18;
+constexpr int TEMPLATE = 19;
 
 // CONFIRM: yes/no question
 constexpr int CONFIRM_CMD_CANCEL = 2;
@@ -407,3 +408,14 @@ constexpr int READING_LBL_UNIT = 8;
 constexpr int READING_CMD_OK = 9;
 constexpr int READING_CMD_SKIP = 10;
 constexpr int READING_CMD_ABORT = 11;
+
+// TEMPLATE: a new sequence from a test-point template
+constexpr int TEMPLATE_RING_NAME = 2;
+constexpr int TEMPLATE_LBL_SOURCE = 3;
+constexpr int TEMPLATE_STR_UDIN = 4;
+constexpr int TEMPLATE_RING_FNOM = 5;
+constexpr int TEMPLATE_STR_INOM = 6;
+constexpr int TEMPLATE_RING_CLASS = 7;
+constexpr int TEMPLATE_RING_MODEL = 8;
+constexpr int TEMPLATE_CMD_SAVE = 9;
+constexpr int TEMPLATE_CMD_CANCEL = 10;

@@ -44,5 +44,6 @@ PanelDef PwrPanel();
 PanelDef SyncPanel();
 PanelDef SequencePanel();
 PanelDef ReadingPanel();
+PanelDef TemplatePanel();
 
 }  // namespace uir_res

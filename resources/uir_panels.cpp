@@ -10,6 +10,7 @@ std::span<const PanelDef> UirPanels() {
         uir_res::MainPanel(),      uir_res::MessagePanel(),   uir_res::OptionsPanel(),
         uir_res::PrefixPanel(),    uir_res::PresetPanel(),    uir_res::PwrPanel(),
         uir_res::SyncPanel(),      uir_res::SequencePanel(),  uir_res::ReadingPanel(),
+        uir_res::TemplatePanel(),
     };
     return kPanels;
 }

@@ -281,6 +281,12 @@ constexpr CtrlText kReadingTexts[] = {
     {READING_CMD_ABORT, TEXT_READING_ABORT},
 };
 
+constexpr CtrlText kTemplateTexts[] = {
+    {TEMPLATE_RING_NAME, TEXT_TEMPLATE_NAME},   {TEMPLATE_RING_CLASS, TEXT_TEMPLATE_CLASS},
+    {TEMPLATE_RING_MODEL, TEXT_TEMPLATE_MODEL}, {TEMPLATE_CMD_SAVE, TEXT_TEMPLATE_SAVE},
+    {TEMPLATE_CMD_CANCEL, TEXT_CANCEL},
+};
+
 struct DialogTexts {
     int kind;
     PanelTexts texts;
@@ -295,6 +301,7 @@ constexpr DialogTexts kDialogTexts[] = {
     {DIALOG_CONFIRM, {TEXT_WARNING, kConfirmTexts}},
     {DIALOG_SEQUENCE, {TEXT_RUN_TITLE, kSequenceTexts}},
     {DIALOG_READING, {TEXT_READING_TITLE, kReadingTexts}},
+    {DIALOG_TEMPLATE, {TEXT_TEMPLATE_TITLE, kTemplateTexts}},
 };
 
 }  // namespace

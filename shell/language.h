@@ -12,6 +12,7 @@ enum DialogKind : int {
     DIALOG_CONFIRM = 7,
     DIALOG_SEQUENCE = 8,  // the runner of verification sequences
     DIALOG_READING = 9,
+    DIALOG_TEMPLATE = 10,  // a new sequence from a test-point template
 };
 
 // The meta font of the tab labels, rebuilt for every language.

@@ -34,6 +34,7 @@
 #include "shell/reading_dialog.h"
 #include "shell/sequence_panel.h"
 #include "shell/shell.h"
+#include "shell/template_dialog.h"
 #include "sim/instrument.h"
 #include "view/events.h"
 #include "view/refresh.h"
@@ -545,7 +546,7 @@ int main(int argc, char* argv[]) {
                 def.id == EDITRAMP || def.id == EDITINTER || def.id == EDITFLICK || def.id == MESSAGE ||
                 def.id == CONFIRM || def.id == INPUT || def.id == INTERFACE || def.id == PRESET ||
                 def.id == OPTIONS || def.id == LANGUAGE || def.id == PREFIX || def.id == SEQUENCE ||
-                def.id == READING) {
+                def.id == READING || def.id == TEMPLATE) {
                 continue;
             }
             const int panel = LoadPanel(0, "Orvanta.uir", def.id);
@@ -598,6 +599,10 @@ int main(int argc, char* argv[]) {
         SetCtrlVal(reading, READING_STR_VALUE, "230.04");
         save(reading, "dialog_reading");
         DiscardPanel(reading);
+        // A new sequence from a template, filled with the templates beside the program.
+        const int fromTemplate = LoadTemplatePanel();
+        save(fromTemplate, "dialog_template");
+        DiscardPanel(fromTemplate);
     }
     failures += saveLive(out);
     LeaveScratchFolder(out, "screenshots");

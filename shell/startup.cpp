@@ -35,6 +35,7 @@
 #include "shell/model_controls.h"
 #include "shell/sequence_panel.h"
 #include "shell/shell.h"
+#include "templates/command_line.h"
 #include "view/drawing.h"
 #include "view/events.h"
 #include "view/format.h"
@@ -223,6 +224,7 @@ int OrvantaMain(int argc, char* argv[]) {
     // Sequence reports are typeset as the manuals are, with the panels and without them.
     SEQ_SetPdfWriter(TypesetReportPdf);
     if (SequenceRunRequested(argc, argv)) return SequenceRunFromCommandLine(argc, argv);
+    if (TemplateRequested(argc, argv)) return TemplateFromCommandLine(argc, argv, {});
     const ProgramStart start = ReadCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitStatus >= 0) return start.exitStatus;
     if (InitCVIRTE(nullptr, argv, nullptr) == 0) return -1;

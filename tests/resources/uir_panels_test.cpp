@@ -406,6 +406,15 @@ const Row kRows[] = {
     {READING, 9, N(READING_CMD_OK), Command},
     {READING, 10, N(READING_CMD_SKIP), Command},
     {READING, 11, N(READING_CMD_ABORT), Command},
+    {TEMPLATE, 2, N(TEMPLATE_RING_NAME), Ring},
+    {TEMPLATE, 3, N(TEMPLATE_LBL_SOURCE), TextMsg},
+    {TEMPLATE, 4, N(TEMPLATE_STR_UDIN), String},
+    {TEMPLATE, 5, N(TEMPLATE_RING_FNOM), Ring},
+    {TEMPLATE, 6, N(TEMPLATE_STR_INOM), String},
+    {TEMPLATE, 7, N(TEMPLATE_RING_CLASS), Ring},
+    {TEMPLATE, 8, N(TEMPLATE_RING_MODEL), Ring},
+    {TEMPLATE, 9, N(TEMPLATE_CMD_SAVE), Command},
+    {TEMPLATE, 10, N(TEMPLATE_CMD_CANCEL), Command},
 };
 // clang-format on
 
@@ -413,9 +422,9 @@ const Row kRows[] = {
 
 TEST(UirPanels, EveryPanelInResourceIdOrder) {
     // The sixteen of the original resource, then ours.
-    const char* names[] = {"CONFIRM", "EDITFLICK", "EDITHARM", "EDITINTER", "EDITMOD",  "EDITRAMP",
-                           "INPUT",   "INTERFACE", "LANGUAGE", "MAIN",      "MESSAGE",  "OPTIONS",
-                           "PREFIX",  "PRESET",    "PWR",      "SYNC",      "SEQUENCE", "READING"};
+    const char* names[] = {"CONFIRM",   "EDITFLICK", "EDITHARM", "EDITINTER", "EDITMOD", "EDITRAMP", "INPUT",
+                           "INTERFACE", "LANGUAGE",  "MAIN",     "MESSAGE",   "OPTIONS", "PREFIX",   "PRESET",
+                           "PWR",       "SYNC",      "SEQUENCE", "READING",   "TEMPLATE"};
     auto panels = UirPanels();
     ASSERT_EQ(panels.size(), std::size(names));
     for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
