@@ -373,7 +373,7 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_RUN_TITLE, "Ověřovací sekvence", "Verification sequence", "验证序列"},
     {TEXT_RUN_OPEN, "Otevřít sekvenci...", "Open sequence...", "打开序列..."},
     {TEXT_RUN_READINGS_FILE, "Soubor odečtů...", "Readings file...", "读数文件..."},
-    {TEXT_RUN_JOURNAL, "Pokračovat podle záznamu...", "Resume from journal...", "按日志继续..."},
+    {TEXT_RUN_JOURNAL, "Navázat na záznam...", "Resume from journal...", "按日志继续..."},
     {TEXT_RUN_REPORT_FOLDER, "Složka protokolu...", "Report folder...", "报告文件夹..."},
     {TEXT_RUN_POINTS, "Body", "Points", "测试点"},
     {TEXT_RUN_LABORATORY, "Laboratoř", "Laboratory", "实验室"},
@@ -452,6 +452,7 @@ constexpr TextRow kOwnRows[] = {
     {TEXT_TEMPLATE_SUPPLY_VOLTAGE, "Velikost napájecího napětí", "Supply voltage magnitude", "供电电压幅值"},
     {TEXT_TEMPLATE_UNBALANCE, "Nesymetrie", "Unbalance", "不平衡度"},
     {TEXT_TEMPLATE_VOLTAGE_HARMONICS, "Harmonické napětí", "Voltage harmonics", "电压谐波"},
+    {TEXT_RUN_FROM_TEMPLATE, "Ze šablony...", "From template...", "从模板..."},
 };
 // clang-format on
 

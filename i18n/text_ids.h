@@ -367,11 +367,12 @@ enum TextId : int {
     TEXT_TEMPLATE_SUPPLY_VOLTAGE = 401,     // title of the shipped template supply_voltage
     TEXT_TEMPLATE_UNBALANCE = 402,          // title of the shipped template unbalance
     TEXT_TEMPLATE_VOLTAGE_HARMONICS = 403,  // title of the shipped template voltage_harmonics
+    TEXT_RUN_FROM_TEMPLATE = 404,           // runner: button that makes a new sequence from a template
 };
 
 inline constexpr int TEXT_COUNT = TEXT_HARMONIC_SETTINGS_REFUSED;  // ids run from 1 to TEXT_COUNT
 inline constexpr int TEXT_OWN_FIRST = TEXT_PRESET_NAME_UNUSABLE;
-inline constexpr int TEXT_OWN_LAST = TEXT_TEMPLATE_VOLTAGE_HARMONICS;
+inline constexpr int TEXT_OWN_LAST = TEXT_RUN_FROM_TEMPLATE;
 
 // The tab labels in MapTab order.
 inline constexpr int TEXT_TAB_LABELS[] = {TEXT_TAB_POWER_DC,      TEXT_TAB_POWER_AC,  TEXT_TAB_HARMONIC,

@@ -396,6 +396,7 @@ constexpr int SEQUENCE_STR_FROM = 24;
 constexpr int SEQUENCE_CMD_RUN_FROM = 25;
 constexpr int SEQUENCE_CMD_CLOSE = 26;
 constexpr int SEQUENCE_LBL_REPORT = 27;
+constexpr int SEQUENCE_CMD_TEMPLATE = 28;  // a new sequence from a test-point template
 
 // READING: one reading of the unit under test, typed at the end of a dwell
 constexpr int READING_LBL_POINT = 2;

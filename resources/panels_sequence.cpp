@@ -11,9 +11,11 @@ namespace {
 // ---- SEQUENCE -------------------------------------------------------------------------------
 constexpr int kSeqW = 1000, kSeqH = 632;
 constexpr int kSeqMargin = 16;
-constexpr int kFileBtnW = 220;  // the file buttons name what they open, so they are wider
+constexpr int kFileButtons = 5, kFileBtnGap = 8;
+// The file buttons name what they open, so they are wider; they share the panel's width.
+constexpr int kFileBtnW = (kSeqW - 2 * kSeqMargin - (kFileButtons - 1) * kFileBtnGap) / kFileButtons;
 constexpr int FileBtnX(int i) {
-    return kSeqMargin + i * (kFileBtnW + 8);
+    return kSeqMargin + i * (kFileBtnW + kFileBtnGap);
 }
 constexpr int kListY = 130, kListW = 608, kListH = 330;
 constexpr int kFieldsX = kSeqMargin + kListW + 24, kFieldsW = kSeqW - kSeqMargin - kFieldsX;
@@ -47,9 +49,9 @@ constexpr CtrlDef Line(int id, const char* name, int x, int y, int w, unsigned f
 // clang-format off
 constexpr CtrlDef kSequenceCtrls[] = {
     FileButton(C(SEQUENCE_CMD_OPEN), "Open sequence...", 0),
-    FileButton(C(SEQUENCE_CMD_READINGS), "Readings file...", 1),
-    FileButton(C(SEQUENCE_CMD_JOURNAL), "Resume from journal...", 2),
-    FileButton(C(SEQUENCE_CMD_REPORT_DIR), "Report folder...", 3),
+    FileButton(C(SEQUENCE_CMD_READINGS), "Readings file...", 2),
+    FileButton(C(SEQUENCE_CMD_JOURNAL), "Resume from journal...", 3),
+    FileButton(C(SEQUENCE_CMD_REPORT_DIR), "Report folder...", 4),
     Line(C(SEQUENCE_LBL_FILE), kSeqMargin, 56, kSeqW - 2 * kSeqMargin, CF_BOLD),
     Line(C(SEQUENCE_LBL_READINGS), kSeqMargin, 80, kListW),
     Line(C(SEQUENCE_LBL_REPORT_DIR), kFieldsX, 80, kFieldsW),
@@ -74,6 +76,7 @@ constexpr CtrlDef kSequenceCtrls[] = {
     {C(SEQUENCE_CMD_CLOSE), CtrlKind::Command, "Close", kSeqW - kSeqMargin - kButtonW, kRunY, kButtonW, kButtonH,
      "SequenceCB"},
     Line(C(SEQUENCE_LBL_REPORT), kSeqMargin, kTimesY + 24, kSeqW - 2 * kSeqMargin),
+    FileButton(C(SEQUENCE_CMD_TEMPLATE), "From template...", 1),
 };
 // clang-format on
 

@@ -23,6 +23,7 @@
 #include "shell/message_dialogs.h"
 #include "shell/reading_dialog.h"
 #include "shell/shell.h"
+#include "shell/template_dialog.h"
 #include "view/refresh.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,7 @@ struct EnabledIn {
 };
 constexpr EnabledIn kEnabled[] = {
     {SEQUENCE_CMD_OPEN, kIdle},
+    {SEQUENCE_CMD_TEMPLATE, kIdle},
     {SEQUENCE_CMD_READINGS, kIdle},
     {SEQUENCE_CMD_JOURNAL, PHASE_READY | PHASE_STOPPED},
     {SEQUENCE_CMD_REPORT_DIR, kIdle},
@@ -653,6 +655,11 @@ int SequenceCB(int panel, int control, int event, void*, int, int) {
             if (FileSelectPopup(dataFolder(), fileFilter(TEXT_RUN_SEQUENCE_FILES, "*.json"),
                                 PanelText(TEXT_RUN_OPEN), VAL_LOAD_BUTTON, path) != VAL_NO_FILE_SELECTED)
                 SequenceOpen(path);
+            break;
+        }
+        case SEQUENCE_CMD_TEMPLATE: {
+            std::string path;
+            if (NewSequenceFromTemplate(&path) == 1) SequenceOpen(path);
             break;
         }
         case SEQUENCE_CMD_READINGS:

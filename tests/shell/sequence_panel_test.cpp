@@ -157,6 +157,18 @@ TEST_F(SequencePanel, ALoadedSequenceListsItsPointsAndTheReportFields) {
     EXPECT_FALSE(UiTest_Enabled(h(), SEQUENCE_CMD_ABORT));
 }
 
+// "From template..." opens the template dialog, and the sequence it saves is the one the runner
+// then holds.
+TEST_F(SequencePanel, FromTemplateOpensTheSequenceTheDialogMade) {
+    UiTest_QueueCommit(TEMPLATE, TEMPLATE_CMD_SAVE);  // the first template, 230 V at 50 Hz
+    UiTest_QueueFile((fs::current_path() / "made").string());
+    UiTest_Click(h(), SEQUENCE_CMD_TEMPLATE);
+    EXPECT_TRUE(fs::exists("made.json"));
+    const std::string file = UiTest_Text(h(), SEQUENCE_LBL_FILE);
+    EXPECT_NE(file.find("(made.json)"), std::string::npos) << file;
+    EXPECT_TRUE(g_messages.empty());
+}
+
 // A file that cannot be used names the file, line and field, and the sequence loaded before stays.
 TEST_F(SequencePanel, AFaultyFileIsReportedAndTheLoadedSequenceStays) {
     write("bad.json", R"({"procedure": "x", "points": [{"name": "p", "sheet": "AC", "colour": 1}]})");
@@ -415,9 +427,10 @@ TEST_F(SequencePanel, TheRunnerTextsFitInEveryLanguage) {
         EXPECT_TRUE(UiTest_TextFits(mainHandle, MAIN_CMD_SEQUENCE))
             << UiTest_Text(mainHandle, MAIN_CMD_SEQUENCE);
         for (int control :
-             {SEQUENCE_CMD_OPEN, SEQUENCE_CMD_READINGS, SEQUENCE_CMD_JOURNAL, SEQUENCE_CMD_REPORT_DIR,
-              SEQUENCE_CMD_START, SEQUENCE_CMD_PAUSE, SEQUENCE_CMD_RESUME, SEQUENCE_CMD_ABORT,
-              SEQUENCE_CMD_RUN_FROM, SEQUENCE_CMD_CLOSE, SEQUENCE_LBL_STATE, SEQUENCE_LBL_READINGS})
+             {SEQUENCE_CMD_OPEN, SEQUENCE_CMD_TEMPLATE, SEQUENCE_CMD_READINGS, SEQUENCE_CMD_JOURNAL,
+              SEQUENCE_CMD_REPORT_DIR, SEQUENCE_CMD_START, SEQUENCE_CMD_PAUSE, SEQUENCE_CMD_RESUME,
+              SEQUENCE_CMD_ABORT, SEQUENCE_CMD_RUN_FROM, SEQUENCE_CMD_CLOSE, SEQUENCE_LBL_STATE,
+              SEQUENCE_LBL_READINGS})
             EXPECT_TRUE(UiTest_TextFits(h(), control)) << UiTest_Text(h(), control);
     }
     config.language = LANGUAGE_ENGLISH;
