@@ -1,6 +1,7 @@
 #pragma once
 // Puts a simulated Fluke 6100 behind one of the driver's transports and opens a handle to it:
-// in-process, on a pseudo-terminal through QSerialPort, or behind the Prologix-style LAN adapter.
+// in-process (as a GPIB address or as a COM port), on a pseudo-terminal through QSerialPort, or
+// behind the Prologix-style LAN adapter.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace ddtest {
 
-enum class Transport { InProcess, Pty, PrologixLan };
+enum class Transport { InProcess, InProcessSerial, Pty, PrologixLan };
 
 constexpr bool HavePseudoTerminals() {
 #if defined(__unix__) || defined(__APPLE__)
@@ -30,7 +31,17 @@ inline sim::Fault MakeFault(sim::Fault::Kind kind) {
 }
 
 inline const char* TransportName(Transport t) {
-    return t == Transport::InProcess ? "InProcess" : t == Transport::Pty ? "Pty" : "PrologixLan";
+    switch (t) {
+        case Transport::InProcess:
+            return "InProcess";
+        case Transport::InProcessSerial:
+            return "InProcessSerial";
+        case Transport::Pty:
+            return "Pty";
+        case Transport::PrologixLan:
+            return "PrologixLan";
+    }
+    return "?";
 }
 
 class SimBench {
@@ -47,6 +58,11 @@ public:
                 ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
                 instrument_ = sim::BenchShared(kAddress);
                 status_ = DD_init_gpib(kAddress, &handle_);
+                break;
+            case Transport::InProcessSerial:
+                ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
+                instrument_ = sim::BenchShared(kAddress);
+                status_ = DD_init_rs232(kAddress, 115200, 1.0, 0, 8, 1, 0, 0, 0, &handle_);
                 break;
             case Transport::Pty: {
                 instrument_ = sim::Instrument::Create("F6100");
