@@ -2,6 +2,8 @@
 // model over GPIB and RS-232: it never passes for the answer to a later query, so the mirror holds
 // what the instrument holds. The Q417 has no status query that would notice an answer out of step.
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "bench_fixture.h"
 
@@ -48,6 +50,42 @@ TEST_P(LateAnswer, ALateReadBackNeverAnswersALaterQuery) {
     EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
     EXPECT_EQ(online, 1);
 }
+
+// Waiting for an answer that may still come is no extra failing exchange: an instrument that has
+// gone silent costs every cycle the same exchanges on a serial line as over GPIB.
+using SilentLine = insttest::EveryModel;
+TEST_P(SilentLine, CostsTheSameExchangesEveryCycleOnEveryLine) {
+    struct Cycle {
+        int silentExchanges;
+        std::vector<std::string> traffic;
+        bool operator==(const Cycle&) const = default;
+    };
+    std::vector<std::vector<Cycle>> byLine;
+    for (const Line& l : kLines) {
+        SCOPED_TRACE(l.name);
+        reset();
+        place(simModel());
+        ASSERT_EQ(OpenInterface(l.type, l.address, SYNC_NONE), 1);
+        DD_timeout(2);
+        setUser(VAR_AC_AMPLITUDE, 0, 20.0);
+        instrument().injectFault(sim::Fault::noAnswer().always());
+        std::vector<Cycle> cycles;
+        for (int i = 0; i < 3; ++i) {
+            instrument().clearLog();
+            const int before = SilentExchanges();
+            MAP_UpdateDevice();
+            cycles.push_back({SilentExchanges() - before, traffic()});
+        }
+        EXPECT_EQ(cycles[1], cycles[2]) << "every later cycle costs the same";
+        EXPECT_GE(cycles[0].silentExchanges, 1);
+        EXPECT_LE(cycles[1].silentExchanges, cycles[0].silentExchanges);
+        byLine.push_back(std::move(cycles));
+    }
+    EXPECT_EQ(byLine[0], byLine[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, SilentLine, ::testing::ValuesIn(insttest::kSimModels),
+                         insttest::SimModelName);
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, LateAnswer,
                          ::testing::Combine(::testing::ValuesIn(insttest::kSimModels),
