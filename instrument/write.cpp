@@ -219,7 +219,9 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     // an instrument that has gone silent is not sent the rest.
     const int silentBefore = SilentExchanges();
     const auto metSilence = [&] { return SilentExchanges() != silentBefore; };
-    if (row.rangeBeforeAmplitude && isAmplitude(id)) {
+    // No range covers a negative amplitude: the instrument refuses it and keeps its amplitude,
+    // which a range chosen for the refused value would cut down to that range's top.
+    if (row.rangeBeforeAmplitude && isAmplitude(id) && value >= 0) {
         // The instrument takes the lower and upper limit the range must cover and picks the
         // narrowest that does: the chosen range's top as both limits picks that range. The value
         // itself as the lower limit would be refused below the smallest range's lower limit (a

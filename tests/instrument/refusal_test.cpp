@@ -167,3 +167,35 @@ TEST_F(Refusal, ARefusalIsWrittenToTheTrafficLogWithTheCalibratorsAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 6100/6105 takes the range before the amplitude. An amplitude it refuses (a negative one, which
+// the program leaves unclamped there) must not leave the instrument on a range the amplitude it
+// kept does not fit: that range would refuse the interharmonic level the program allows.
+TEST_F(Refusal, ARefusedAmplitudeLeavesTheRangeOfTheAmplitudeKept) {
+    connect("F6100");
+    activeTab = TAB_INTERHARMONIC;
+    MAP_Activate(TAB_INTERHARMONIC);
+    setUser(VAR_INTER_AMPLITUDE, 2, 120.0);
+    MAP_UpdateDevice();
+    ASSERT_EQ(instrument().number("amp.U3"), 120.0);
+    const double range = instrument().number("range.U3").value();
+
+    setUser(VAR_INTER_AMPLITUDE, 2, -15.231);
+    MAP_UpdateDevice();
+    EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_CALIBRATOR_REFUSED});
+    EXPECT_EQ(userDouble(VAR_INTER_AMPLITUDE, 2), 120.0);
+    EXPECT_EQ(instrument().number("amp.U3"), 120.0);
+    EXPECT_EQ(instrument().number("range.U3"), range);
+
+    // The interharmonic level the program allows beside 120 V is taken.
+    insttest::messages.clear();
+    setUser(VAR_INTER_AMPLITUDE2, 2, 27.0);
+    MAP_UpdateDevice();
+    EXPECT_TRUE(insttest::messages.empty());
+    EXPECT_EQ(instrument().number("ihar.amp.U3"), 27.0);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+}
+
+}  // namespace
