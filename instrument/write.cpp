@@ -219,9 +219,11 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     // an instrument that has gone silent is not sent the rest.
     const int silentBefore = SilentExchanges();
     const auto metSilence = [&] { return SilentExchanges() != silentBefore; };
-    // No range covers a negative amplitude: the instrument refuses it and keeps its amplitude,
-    // which a range chosen for the refused value would cut down to that range's top.
-    if (row.rangeBeforeAmplitude && isAmplitude(id) && value >= 0) {
+    // An amplitude no range covers (negative, or beyond the largest) is refused and the instrument
+    // keeps its amplitude, on its range: one chosen for the refused value would cut it down to that
+    // range's top, or leave it on a coarser one.
+    if (row.rangeBeforeAmplitude && isAmplitude(id) &&
+        GetFlukeRange(value, ch, nullptr, nullptr, nullptr) == 0) {
         // The instrument takes the lower and upper limit the range must cover and picks the
         // narrowest that does: the chosen range's top as both limits picks that range. The value
         // itself as the lower limit would be refused below the smallest range's lower limit (a
@@ -268,6 +270,11 @@ std::string setName(int id, int ch, int command) {
 }
 
 }  // namespace
+
+bool AmplitudeBeyondEveryRange(int id, int ch) {
+    if (!InstrumentModelOf(model).rangeBeforeAmplitude || !isAmplitude(id)) return false;
+    return GetFlukeRange(MAP_GetDouble(MAP_USER, id, ch), ch, nullptr, nullptr, nullptr) != 0;
+}
 
 std::string VariableSetName(int id, int ch) {
     int type = ARG_NONE;
