@@ -10,6 +10,23 @@
 
 namespace {
 
+// Setting a 6100/6105's level scales its harmonics along, and from 0 they scale to 0: once a unit's
+// level was set to 0 (every connection's activation sets it), its harmonics are 0 on the
+// instrument, however they went out since, until they go out again for a level that is not.
+bool harmonicsAtZeroLevel[MAP_CHANNELS] = {};
+
+void followLevel(int ch, double level) {
+    if (level == 0) {
+        harmonicsAtZeroLevel[ch] = true;
+        return;
+    }
+    // A level no range covers is refused: the unit stays at 0.
+    if (!harmonicsAtZeroLevel[ch] || GetFlukeRange(level, ch, nullptr, nullptr, nullptr) != 0) return;
+    harmonicsAtZeroLevel[ch] = false;
+    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + harmonic_count && MAP_Exist(id, ch); ++id)
+        if (MAP_GetDouble(MAP_USER, id, ch) != 0) MAP_Unconfirm(id, ch);
+}
+
 WriteOutcome outcomeOf(int status) {
     NoteStatus(status);
     return status == 0 ? WriteOutcome::Sent : WriteOutcome::Failed;
@@ -241,7 +258,9 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
         if (activeTab != TAB_HARMONIC && !metSilence()) send(CMD_PHASE_ADJUST + ch, "OFF");
         return result;
     }
-    return send(command, v);
+    const WriteOutcome result = send(command, v);
+    if (row.rangeBeforeAmplitude && isAmplitude(id) && result == WriteOutcome::Sent) followLevel(ch, value);
+    return result;
 }
 
 WriteOutcome writeInt(int id, int ch, int command, int type) {

@@ -1,0 +1,65 @@
+// A 6100/6105 scales its harmonics along when its level is set: from a level of 0 there is nothing
+// to scale, so the harmonics written while the level was 0 go out again once it is not.
+#include <string>
+#include <vector>
+
+#include "bench_fixture.h"
+
+namespace {
+
+class HarmonicLevel : public insttest::Bench {};
+
+enum class Arrange { HarmonicAtLevelZero, LevelToZeroUnderTheHarmonic, LevelZeroFromTheInstrument };
+
+TEST_F(HarmonicLevel, HarmonicsWrittenAtALevelOfZeroGoOutAgainForTheNewLevel) {
+    constexpr int kU3 = 2, kThirteenth = VAR_HARMONIC + 12;
+    for (const Arrange a : {Arrange::HarmonicAtLevelZero, Arrange::LevelToZeroUnderTheHarmonic,
+                            Arrange::LevelZeroFromTheInstrument}) {
+        SCOPED_TRACE(static_cast<int>(a));
+        reset();
+        activeTab = TAB_HARMONIC;  // the connection activates it
+        // U3 ends at level 0 and harmonic 13 at 1 %, on the harmonic sheet.
+        switch (a) {
+            case Arrange::HarmonicAtLevelZero:
+                connect("F6100");
+                setUser(VAR_HARM_AMPLITUDE, kU3, 0.0);
+                MAP_UpdateDevice();
+                setUser(kThirteenth, kU3, 1.0);
+                MAP_UpdateDevice();
+                break;
+            case Arrange::LevelToZeroUnderTheHarmonic:
+                connect("F6100");
+                setUser(kThirteenth, kU3, 1.0);
+                MAP_UpdateDevice();
+                ASSERT_GT(instrument().number("harmonic.U3.13").value(), 0.0);
+                setUser(VAR_HARM_AMPLITUDE, kU3, 0.0);
+                MAP_UpdateDevice();
+                break;
+            case Arrange::LevelZeroFromTheInstrument:
+                place("F6100").execute("SOUR:PHAS3:VOLT:MHAR:AMPL 0");
+                open(SYNC_CALIBRATOR);
+                ASSERT_EQ(deviceDouble(VAR_HARM_AMPLITUDE, kU3), 0.0);
+                setUser(kThirteenth, kU3, 1.0);
+                MAP_UpdateDevice();
+                break;
+        }
+        ASSERT_EQ(instrument().number("harmonic.U3.13"), 0.0);
+        // A level the instrument refuses leaves the unit at 0.
+        setUser(VAR_HARM_AMPLITUDE, kU3, -5.0);
+        MAP_UpdateDevice();
+        ASSERT_EQ(instrument().number("amp.U3"), 0.0);
+        instrument().execute("*CLS");
+
+        setUser(VAR_HARM_AMPLITUDE, kU3, 85.0);
+        MAP_UpdateDevice();
+        EXPECT_DOUBLE_EQ(instrument().number("harmonic.U3.13").value(), 0.85);
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+        // The mirror agrees with what the instrument holds.
+        const double mirrored = deviceDouble(kThirteenth, kU3);
+        MAP_ReadDevice(kThirteenth, kU3);
+        EXPECT_DOUBLE_EQ(deviceDouble(kThirteenth, kU3), mirrored);
+        expectNoErrors();
+    }
+}
+
+}  // namespace
