@@ -227,7 +227,16 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     }
     if (row.unitCopies)
         if (const std::optional<WriteOutcome> result = writeWithPartner(id, command, value)) return *result;
-    if (row.sharedStart && id == VAR_DIP_ANGLE) return sendDipLine(command, "PHAS," + NumberText(value));
+    if (row.sharedStart && id == VAR_DIP_ANGLE) {
+        // The other way round from the delay: sent while the dip starts after its delay, the angle
+        // would switch the instrument to a synchronised start. It waits in the mirror for the
+        // start command that switches synchronisation on, which carries it.
+        if (MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) == 0) {
+            MAP_SetVariable(MAP_DEVICE, VAR_DIP_ANGLE, ch, &value);
+            return WriteOutcome::Held;
+        }
+        return sendDipLine(command, "PHAS," + NumberText(value));
+    }
     // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
     if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2)
         value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);
