@@ -139,6 +139,8 @@ std::string VariableSetName(int id, int ch);
 // instrument refuses the value, whatever error it reports for its text (a number too long to read
 // is a command error).
 bool AmplitudeBeyondEveryRange(int id, int ch);
+// The levels the program gave the units are unknown again: a new connection, a reset.
+void ForgetUnitLevels();
 // Whether a refusal has touched (id, ch) in this connection.
 bool RefusalTouched(int id, int ch);
 // After a time-out of the query `name` (of variable (id, ch), -1 for none): probes. True when the

@@ -1,4 +1,5 @@
 // The write path: one variable of `user` turned into the text its command expects, and sent.
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +15,20 @@ namespace {
 // level was set to 0 (every connection's activation sets it), its harmonics are 0 on the
 // instrument, however they went out since, until they go out again for a level that is not.
 bool harmonicsAtZeroLevel[MAP_CHANNELS] = {};
+// The level each unit was last given by this program since the connection or the last reset;
+// negative while unknown.
+constexpr double kLevelUnknown = -1;
+std::array<double, MAP_CHANNELS> levelInUse = [] {
+    std::array<double, MAP_CHANNELS> levels{};
+    levels.fill(kLevelUnknown);
+    return levels;
+}();
+
+bool holdsHarmonics(int ch) {
+    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + harmonic_count && MAP_Exist(id, ch); ++id)
+        if (MAP_GetDouble(MAP_DEVICE, id, ch) != 0) return true;
+    return false;
+}
 
 void followLevel(int ch, double level) {
     if (level == 0) {
@@ -248,16 +263,31 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     // An amplitude no range covers (negative, or beyond the largest) is refused and the instrument
     // keeps its amplitude, on its range: one chosen for the refused value would cut it down to that
     // range's top, or leave it on a coarser one.
+    double range = 0;
     if (row.rangeBeforeAmplitude && isAmplitude(id) &&
-        GetFlukeRange(value, ch, nullptr, nullptr, nullptr) == 0) {
+        GetFlukeRange(value, ch, nullptr, &range, nullptr) == 0) {
         // The instrument takes the lower and upper limit the range must cover and picks the
         // narrowest that does: the chosen range's top as both limits picks that range. The value
         // itself as the lower limit would be refused below the smallest range's lower limit (a
         // current under 0.05 A, zero included).
-        double range = 0;
-        GetFlukeRange(value, ch, nullptr, &range, nullptr);
-        send(CMD_RANGE + ch, NumberText(range) + "," + NumberText(range));
+        const std::string rangeText = NumberText(range) + "," + NumberText(range);
+        // The range goes first, or a higher level would not fit. But a range below the present
+        // level cuts it to the range's top, and not the harmonics along with it: a unit that has
+        // harmonics is given its lower level first (known only for a level this program set).
+        const bool levelFirst = range < levelInUse[ch] && holdsHarmonics(ch);
+        WriteOutcome result = WriteOutcome::Sent;
+        if (levelFirst) {
+            result = send(command, v);
+            if (metSilence()) return WriteOutcome::Failed;
+        }
+        send(CMD_RANGE + ch, rangeText);
         if (metSilence()) return WriteOutcome::Failed;
+        if (!levelFirst) result = send(command, v);
+        if (result == WriteOutcome::Sent) {
+            levelInUse[ch] = value;
+            followLevel(ch, value);
+        }
+        return result;
     }
     if (row.phaseAdjust && isPhase(id)) {
         send(CMD_PHASE_ADJUST + ch, "ON");
@@ -271,6 +301,14 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     if (row.rangeBeforeAmplitude && isAmplitude(id) && result == WriteOutcome::Sent) followLevel(ch, value);
     return result;
 }
+
+}  // namespace
+
+void ForgetUnitLevels() {
+    levelInUse.fill(kLevelUnknown);
+}
+
+namespace {
 
 WriteOutcome writeInt(int id, int ch, int command, int type) {
     const InstrumentModelRow& row = InstrumentModelOf(model);

@@ -62,4 +62,35 @@ TEST_F(HarmonicLevel, HarmonicsWrittenAtALevelOfZeroGoOutAgainForTheNewLevel) {
     }
 }
 
+// Going down to a lower range: a range below the unit's present level cuts the level down, and
+// not the harmonics along with it; the level goes first, then the range, and the harmonics keep
+// their share of the fundamental.
+TEST_F(HarmonicLevel, ALowerRangeDoesNotCutTheLevelUnderItsHarmonics) {
+    constexpr int kI3 = 5, kSecond = VAR_HARMONIC + 1;
+    activeTab = TAB_HARMONIC;
+    connect("F6100");
+    setUser(VAR_HARM_AMPLITUDE, kI3, 0.5);
+    setUser(kSecond, kI3, 10.0);
+    MAP_UpdateDevice();
+    ASSERT_DOUBLE_EQ(instrument().number("harmonic.I3.2").value(), 0.05);
+
+    instrument().clearLog();
+    setUser(VAR_HARM_AMPLITUDE, kI3, 0.021);
+    MAP_UpdateDevice();
+    EXPECT_EQ(instrument().number("amp.I3"), 0.021);
+    EXPECT_EQ(instrument().number("range.I3"), 0.25);
+    EXPECT_DOUBLE_EQ(instrument().number("harmonic.I3.2").value(), 0.0021);
+    const double mirrored = deviceDouble(kSecond, kI3);
+    MAP_ReadDevice(kSecond, kI3);
+    EXPECT_DOUBLE_EQ(deviceDouble(kSecond, kI3), mirrored);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+
+    // Going up, the range goes first, or the level would not fit.
+    setUser(VAR_HARM_AMPLITUDE, kI3, 4.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(instrument().number("amp.I3"), 4.0);
+    EXPECT_DOUBLE_EQ(instrument().number("harmonic.I3.2").value(), 0.4);
+    expectNoErrors();
+}
+
 }  // namespace
