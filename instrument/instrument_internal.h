@@ -139,6 +139,9 @@ std::string VariableSetName(int id, int ch);
 // instrument refuses the value, whatever error it reports for its text (a number too long to read
 // is a command error).
 bool AmplitudeBeyondEveryRange(int id, int ch);
+// The level a 6100/6105 unit was last given by this program in this connection, negative while
+// unknown (another model, a new connection, a reset).
+double UnitLevel(int ch);
 // The levels the program gave the units are unknown again: a new connection, a reset.
 void ForgetUnitLevels();
 // Whether a refusal has touched (id, ch) in this connection.

@@ -187,6 +187,9 @@ bool inBlock(const MapTabBlock& b, int id) {
 }  // namespace
 
 double HarmonicFundamental(int ch) {
+    // The unit's level as the instrument holds it: while a sheet change is under way the new live
+    // block's mirror holds the operator's level, not yet sent.
+    if (const double level = UnitLevel(ch); level >= 0) return level;
     return MAP_GetDouble(MAP_DEVICE, MAP_TAB_BLOCKS[liveTab()].amplitude, ch);
 }
 

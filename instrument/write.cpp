@@ -304,6 +304,10 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
 
 }  // namespace
 
+double UnitLevel(int ch) {
+    return ch >= 0 && ch < MAP_CHANNELS ? levelInUse[ch] : kLevelUnknown;
+}
+
 void ForgetUnitLevels() {
     levelInUse.fill(kLevelUnknown);
 }

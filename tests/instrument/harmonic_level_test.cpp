@@ -93,4 +93,24 @@ TEST_F(HarmonicLevel, ALowerRangeDoesNotCutTheLevelUnderItsHarmonics) {
     expectNoErrors();
 }
 
+// A sheet change: the cycle before the new sheet's block goes out may send a harmonic the operator
+// edited; it goes out for the level the unit has then, which the block's level then scales.
+TEST_F(HarmonicLevel, AHarmonicSentBeforeTheNewSheetsLevelKeepsItsShare) {
+    constexpr int kI1 = 3, kSecond = VAR_HARMONIC + 1;
+    activeTab = TAB_HARMONIC;
+    connect("F6100");
+    setUser(VAR_INTER_AMPLITUDE, kI1, 0.00237);  // the interharmonic sheet's level, not live yet
+    MAP_UpdateDevice();
+    setUser(kSecond, kI1, 1.5);
+    activeTab = TAB_INTERHARMONIC;
+    MAP_Activate(TAB_INTERHARMONIC);
+    EXPECT_EQ(instrument().number("amp.I1"), 0.00237);
+    EXPECT_DOUBLE_EQ(instrument().number("harmonic.I1.2").value(), 0.015 * 0.00237);
+    const double mirrored = deviceDouble(kSecond, kI1);
+    EXPECT_EQ(mirrored, 1.5);
+    MAP_ReadDevice(kSecond, kI1);
+    EXPECT_DOUBLE_EQ(deviceDouble(kSecond, kI1), mirrored);
+    expectNoErrors();
+}
+
 }  // namespace
