@@ -30,6 +30,12 @@ bool holdsHarmonics(int ch) {
     return false;
 }
 
+// The unit's harmonics in `user` compare different, so that the cycle sends them for its level.
+void sendHarmonicsAgain(int ch) {
+    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + harmonic_count && MAP_Exist(id, ch); ++id)
+        if (MAP_GetDouble(MAP_USER, id, ch) != 0) MAP_Unconfirm(id, ch);
+}
+
 void followLevel(int ch, double level) {
     if (level == 0) {
         harmonicsAtZeroLevel[ch] = true;
@@ -38,8 +44,7 @@ void followLevel(int ch, double level) {
     // A level no range covers is refused: the unit stays at 0.
     if (!harmonicsAtZeroLevel[ch] || GetFlukeRange(level, ch, nullptr, nullptr, nullptr) != 0) return;
     harmonicsAtZeroLevel[ch] = false;
-    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + harmonic_count && MAP_Exist(id, ch); ++id)
-        if (MAP_GetDouble(MAP_USER, id, ch) != 0) MAP_Unconfirm(id, ch);
+    sendHarmonicsAgain(ch);
 }
 
 WriteOutcome outcomeOf(int status) {
@@ -274,7 +279,11 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
         // The range goes first, or a higher level would not fit. But a range below the present
         // level cuts it to the range's top, and not the harmonics along with it: a unit that has
         // harmonics is given its lower level first (known only for a level this program set).
-        const bool levelFirst = range < levelInUse[ch] && holdsHarmonics(ch);
+        const bool harmonics = holdsHarmonics(ch);
+        const bool levelFirst = range < levelInUse[ch] && harmonics;
+        // Not known (after a connection or a reset): if the mirror's level is above the range, the
+        // range may have cut it, and the harmonics go out again for the new level.
+        const bool mayHaveCut = levelInUse[ch] < 0 && harmonics && HarmonicFundamental(ch) > range;
         WriteOutcome result = WriteOutcome::Sent;
         if (levelFirst) {
             result = send(command, v);
@@ -286,6 +295,7 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
         if (result == WriteOutcome::Sent) {
             levelInUse[ch] = value;
             followLevel(ch, value);
+            if (mayHaveCut) sendHarmonicsAgain(ch);
         }
         return result;
     }

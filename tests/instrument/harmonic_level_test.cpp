@@ -113,4 +113,26 @@ TEST_F(HarmonicLevel, AHarmonicSentBeforeTheNewSheetsLevelKeepsItsShare) {
     expectNoErrors();
 }
 
+// After a reset (a preset recalled while connected) the level the unit has is not one the program
+// set. On the interharmonic sheet the harmonics go out before the sheet's level in a cycle: a
+// unit with harmonics whose first level then goes out on a lower range, which may have cut the
+// reset level under the harmonics, gets its harmonics again for the new level.
+TEST_F(HarmonicLevel, AfterAResetTheHarmonicsKeepTheirShareOfTheFirstLevel) {
+    constexpr int kU1 = 0, kFortieth = VAR_HARMONIC + 39;
+    activeTab = TAB_INTERHARMONIC;
+    connect("F6100");
+    setUser(kFortieth, kU1, 2.0);
+    setUser(VAR_INTER_AMPLITUDE, kU1, 1.5);
+    MAP_ResetDevice();
+    MAP_UpdateAfterReset();
+    MAP_UpdateDevice();
+    EXPECT_EQ(instrument().number("amp.U1"), 1.5);
+    EXPECT_DOUBLE_EQ(instrument().number("harmonic.U1.40").value(), 0.02 * 1.5);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    const double mirrored = deviceDouble(kFortieth, kU1);
+    MAP_ReadDevice(kFortieth, kU1);
+    EXPECT_DOUBLE_EQ(deviceDouble(kFortieth, kU1), mirrored);
+    expectNoErrors();
+}
+
 }  // namespace
