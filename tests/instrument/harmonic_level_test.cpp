@@ -135,4 +135,18 @@ TEST_F(HarmonicLevel, AfterAResetTheHarmonicsKeepTheirShareOfTheFirstLevel) {
     expectNoErrors();
 }
 
+// Taking the calibrator's settings on the interharmonic sheet: the harmonics come before that
+// sheet's level in id order, and a harmonic's share is taken of the level the unit holds, which
+// the full read therefore reads first.
+TEST_F(HarmonicLevel, TheFullReadTakesAHarmonicsShareOfTheLevelTheUnitHolds) {
+    place("F6100").execute("SOUR:PHAS2:VOLT:MHAR:AMPL 0.1");
+    instrument().execute("PHAS2:VOLT:MHAR:HARM3 0.001,0");
+    activeTab = TAB_INTERHARMONIC;
+    open(SYNC_CALIBRATOR);
+    EXPECT_EQ(deviceDouble(VAR_INTER_AMPLITUDE, 1), 0.1);
+    EXPECT_DOUBLE_EQ(deviceDouble(VAR_HARMONIC + 2, 1), 1.0);
+    EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    expectNoErrors();
+}
+
 }  // namespace
