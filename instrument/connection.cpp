@@ -229,6 +229,7 @@ int OpenInterface(int type, const char* connection, int sync) {
     model = MODEL_NONE;
     ForgetIdentity();
     ForgetRefusals();
+    ForgetUnitLevels();
     showOffline();
     const InstrumentHooks& hooks = Hooks();
 
@@ -328,6 +329,7 @@ void MAP_UpdateAfterReset() {
 
 void MAP_ResetDevice() {
     DD_set(instrumentHandle, CMD_RESET, "");
+    ForgetUnitLevels();
     InstrumentDelay(1.0);
     DD_set(instrumentHandle, CMD_CLEAR_AFTER_RESET, "");
     if (const char* depth = InstrumentModelOf(model).resetModDepth)

@@ -137,6 +137,15 @@ bool CommandRefused(const std::string& name);
 bool AnyCommandRefused();
 // The name of the set that carries variable (id, ch); empty when it has none.
 std::string VariableSetName(int id, int ch);
+// A 6100/6105 amplitude in `user` that no range covers (the map leaves them unclamped there): the
+// instrument refuses the value, whatever error it reports for its text (a number too long to read
+// is a command error).
+bool AmplitudeBeyondEveryRange(int id, int ch);
+// The level a 6100/6105 unit was last given by this program in this connection, negative while
+// unknown (another model, a new connection, a reset).
+double UnitLevel(int ch);
+// The levels the program gave the units are unknown again: a new connection, a reset.
+void ForgetUnitLevels();
 // Whether a refusal has touched (id, ch) in this connection.
 bool RefusalTouched(int id, int ch);
 // After a time-out of the query `name` (of variable (id, ch), -1 for none): probes. True when the

@@ -6,6 +6,7 @@
 #include "instrument/commands.h"
 #include "instrument/instrument_internal.h"
 #include "instrument/models.h"
+#include "map/tabs.h"
 #include "platform/ddriver/ddriver.h"
 #include "platform/ddriver/status.h"
 
@@ -206,11 +207,20 @@ void MAP_ReadDeviceAll() {
     InstrumentWaitCursor(1);
     const InstrumentHooks& hooks = Hooks();
     if (hooks.progressVisible) hooks.progressVisible(1);
+    // A harmonic in the channel's unit is a share of the level the unit holds: the live sheet's
+    // level is read before the harmonics (the interharmonic sheet's comes after them in id order).
+    int levelFirst = -1;
+    if (InstrumentModelOf(model).harmonicPairs)
+        for (const MapTabBlock& b : MAP_TAB_BLOCKS)
+            if (b.amplitude > VAR_HARMONIC && MAP_Live(b.amplitude)) levelFirst = b.amplitude;
+    for (int ch = 0; levelFirst >= 0 && ch < MAP_CHANNELS && MAP_Exist(levelFirst, ch); ++ch)
+        MAP_ReadDevice(levelFirst, ch);
     for (int id = MAP_FIRST_ID; id <= MAP_LAST_ID; ++id) {
         for (int ch = 0; ch < MAP_CHANNELS; ++ch) {
             if (!MAP_Exist(id, ch)) break;
             // What the instrument holds for a sheet that is not live belongs to the live one; the
             // operator's settings for that sheet stay.
+            if (id == levelFirst) continue;
             if (MAP_Live(id))
                 MAP_ReadDevice(id, ch);
             else

@@ -115,14 +115,15 @@ void adoptReadBack(int id, int ch) {
 void settleDisagreement(int id, int ch) {
     const StatusProbe probe = ProbeStatus();
     if (!probe.answered) return;
-    if (probe.bits & CMD_STATUS_COMMAND_ERROR) {
+    const bool valueRefused = AmplitudeBeyondEveryRange(id, ch);
+    if ((probe.bits & CMD_STATUS_COMMAND_ERROR) && !valueRefused) {
         // An unknown command is never sent again, and nothing confirms its variable.
         NoteRefused(VariableSetName(id, ch), probe.answer, id, ch);
         return;
     }
     // A refused value: told once, and the operator sees what the calibrator kept, which is not
     // sent again.
-    if (probe.bits & CMD_STATUS_EXECUTION_ERROR)
+    if ((probe.bits & (CMD_STATUS_EXECUTION_ERROR | CMD_STATUS_COMMAND_ERROR)) != 0)
         NoteRefused(VariableSetName(id, ch), probe.answer, -1, -1, false);
     // A garbled read-back must not become the operator's value: only a second alike answer on a
     // line shown in step does (an instrument that garbles every answer gives the same garbage twice).
@@ -194,6 +195,9 @@ bool inBlock(const MapTabBlock& b, int id) {
 }  // namespace
 
 double HarmonicFundamental(int ch) {
+    // The unit's level as the instrument holds it: while a sheet change is under way the new live
+    // block's mirror holds the operator's level, not yet sent.
+    if (const double level = UnitLevel(ch); level >= 0) return level;
     return MAP_GetDouble(MAP_DEVICE, MAP_TAB_BLOCKS[liveTab()].amplitude, ch);
 }
 

@@ -1,4 +1,5 @@
 // The write path: one variable of `user` turned into the text its command expects, and sent.
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,6 +10,42 @@
 #include "platform/ddriver/ddriver.h"
 
 namespace {
+
+// Setting a 6100/6105's level scales its harmonics along, and from 0 they scale to 0: once a unit's
+// level was set to 0 (every connection's activation sets it), its harmonics are 0 on the
+// instrument, however they went out since, until they go out again for a level that is not.
+bool harmonicsAtZeroLevel[MAP_CHANNELS] = {};
+// The level each unit was last given by this program since the connection or the last reset;
+// negative while unknown.
+constexpr double kLevelUnknown = -1;
+std::array<double, MAP_CHANNELS> levelInUse = [] {
+    std::array<double, MAP_CHANNELS> levels{};
+    levels.fill(kLevelUnknown);
+    return levels;
+}();
+
+bool holdsHarmonics(int ch) {
+    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + harmonic_count && MAP_Exist(id, ch); ++id)
+        if (MAP_GetDouble(MAP_DEVICE, id, ch) != 0) return true;
+    return false;
+}
+
+// The unit's harmonics in `user` compare different, so that the cycle sends them for its level.
+void sendHarmonicsAgain(int ch) {
+    for (int id = VAR_HARMONIC + 1; id < VAR_HARMONIC + harmonic_count && MAP_Exist(id, ch); ++id)
+        if (MAP_GetDouble(MAP_USER, id, ch) != 0) MAP_Unconfirm(id, ch);
+}
+
+void followLevel(int ch, double level) {
+    if (level == 0) {
+        harmonicsAtZeroLevel[ch] = true;
+        return;
+    }
+    // A level no range covers is refused: the unit stays at 0.
+    if (!harmonicsAtZeroLevel[ch] || GetFlukeRange(level, ch, nullptr, nullptr, nullptr) != 0) return;
+    harmonicsAtZeroLevel[ch] = false;
+    sendHarmonicsAgain(ch);
+}
 
 WriteOutcome outcomeOf(int status) {
     NoteStatus(status);
@@ -210,7 +247,16 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     }
     if (row.unitCopies)
         if (const std::optional<WriteOutcome> result = writeWithPartner(id, command, value)) return *result;
-    if (row.sharedStart && id == VAR_DIP_ANGLE) return sendDipLine(command, "PHAS," + NumberText(value));
+    if (row.sharedStart && id == VAR_DIP_ANGLE) {
+        // The other way round from the delay: sent while the dip starts after its delay, the angle
+        // would switch the instrument to a synchronised start. It waits in the mirror for the
+        // start command that switches synchronisation on, which carries it.
+        if (MAP_GetInt(MAP_USER, VAR_DIP_SYNC, 0) == 0) {
+            MAP_SetVariable(MAP_DEVICE, VAR_DIP_ANGLE, ch, &value);
+            return WriteOutcome::Held;
+        }
+        return sendDipLine(command, "PHAS," + NumberText(value));
+    }
     // The instrument takes the dip/swell level as an absolute value; `user` holds percent.
     if (MAP_ModelRow(model).dipLevelAbsolute && id == VAR_DIP_AMPLITUDE2)
         value = MAP_ConvertChange(MAP_GetDouble(MAP_USER, VAR_DIP_AMPLITUDE, ch), value, 1);
@@ -219,15 +265,39 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
     // an instrument that has gone silent is not sent the rest.
     const int silentBefore = SilentExchanges();
     const auto metSilence = [&] { return SilentExchanges() != silentBefore; };
-    if (row.rangeBeforeAmplitude && isAmplitude(id)) {
+    // An amplitude no range covers (negative, or beyond the largest) is refused and the instrument
+    // keeps its amplitude, on its range: one chosen for the refused value would cut it down to that
+    // range's top, or leave it on a coarser one.
+    double range = 0;
+    if (row.rangeBeforeAmplitude && isAmplitude(id) &&
+        GetFlukeRange(value, ch, nullptr, &range, nullptr) == 0) {
         // The instrument takes the lower and upper limit the range must cover and picks the
         // narrowest that does: the chosen range's top as both limits picks that range. The value
         // itself as the lower limit would be refused below the smallest range's lower limit (a
         // current under 0.05 A, zero included).
-        double range = 0;
-        GetFlukeRange(value, ch, nullptr, &range, nullptr);
-        send(CMD_RANGE + ch, NumberText(range) + "," + NumberText(range));
+        const std::string rangeText = NumberText(range) + "," + NumberText(range);
+        // The range goes first, or a higher level would not fit. But a range below the present
+        // level cuts it to the range's top, and not the harmonics along with it: a unit that has
+        // harmonics is given its lower level first (known only for a level this program set).
+        const bool harmonics = holdsHarmonics(ch);
+        const bool levelFirst = range < levelInUse[ch] && harmonics;
+        // Not known (after a connection or a reset): if the mirror's level is above the range, the
+        // range may have cut it, and the harmonics go out again for the new level.
+        const bool mayHaveCut = levelInUse[ch] < 0 && harmonics && HarmonicFundamental(ch) > range;
+        WriteOutcome result = WriteOutcome::Sent;
+        if (levelFirst) {
+            result = send(command, v);
+            if (metSilence()) return WriteOutcome::Failed;
+        }
+        send(CMD_RANGE + ch, rangeText);
         if (metSilence()) return WriteOutcome::Failed;
+        if (!levelFirst) result = send(command, v);
+        if (result == WriteOutcome::Sent) {
+            levelInUse[ch] = value;
+            followLevel(ch, value);
+            if (mayHaveCut) sendHarmonicsAgain(ch);
+        }
+        return result;
     }
     if (row.phaseAdjust && isPhase(id)) {
         send(CMD_PHASE_ADJUST + ch, "ON");
@@ -237,8 +307,22 @@ WriteOutcome writeNumber(int id, int ch, int command, int type) {
         if (activeTab != TAB_HARMONIC && !metSilence()) send(CMD_PHASE_ADJUST + ch, "OFF");
         return result;
     }
-    return send(command, v);
+    const WriteOutcome result = send(command, v);
+    if (row.rangeBeforeAmplitude && isAmplitude(id) && result == WriteOutcome::Sent) followLevel(ch, value);
+    return result;
 }
+
+}  // namespace
+
+double UnitLevel(int ch) {
+    return ch >= 0 && ch < MAP_CHANNELS ? levelInUse[ch] : kLevelUnknown;
+}
+
+void ForgetUnitLevels() {
+    levelInUse.fill(kLevelUnknown);
+}
+
+namespace {
 
 WriteOutcome writeInt(int id, int ch, int command, int type) {
     const InstrumentModelRow& row = InstrumentModelOf(model);
@@ -266,6 +350,11 @@ std::string setName(int id, int ch, int command) {
 }
 
 }  // namespace
+
+bool AmplitudeBeyondEveryRange(int id, int ch) {
+    if (!InstrumentModelOf(model).rangeBeforeAmplitude || !isAmplitude(id)) return false;
+    return GetFlukeRange(MAP_GetDouble(MAP_USER, id, ch), ch, nullptr, nullptr, nullptr) != 0;
+}
 
 std::string VariableSetName(int id, int ch) {
     int type = ARG_NONE;

@@ -122,6 +122,12 @@ void Link::endOfMessage() {
     d->handle(std::move(message), Clock::now());
 }
 
+void Link::clear() {
+    std::lock_guard lock(d->mutex);
+    d->input.clear();
+    d->output.clear();
+}
+
 std::string Link::read(int timeoutMs) {
     Clock::time_point due;
     return read(timeoutMs, &due);

@@ -34,6 +34,9 @@ public:
     // Ends a GPIB message: some models only answer after the controller asserts EOI / addresses to
     // talk. Over a serial line the terminator does it and this is a no-op.
     void endOfMessage();
+    // A GPIB device clear: the instrument drops its unfinished input and its output queue, answers
+    // still being prepared included.
+    void clear();
 
     Instrument& instrument();
 

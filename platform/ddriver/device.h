@@ -2,6 +2,7 @@
 // One open instrument connection: sends messages and queries under a deadline, whatever carries
 // them (serial line, GPIB board, GPIB adapter, built-in simulator).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,10 @@ public:
 
 // A device on a byte stream. Input left over from an earlier exchange is dropped before each
 // query; after a failed exchange the next one first resynchronises (device clear where the bus has
-// one, then the line is drained until quiet), so a late answer never passes for the next one.
+// one, then the line is drained until quiet), so a late answer never passes for the next one. A
+// line without a device clear cannot make the instrument forget an answer it still owes: after a
+// query that got nothing in time, the next exchange first waits for that answer's terminator (up
+// to a time-out after the one that failed) and drops it.
 class StreamDevice : public Device {
 public:
     int send(std::string_view message, const std::string& terminator, Deadline deadline) override;
@@ -44,17 +48,22 @@ protected:
     virtual Io requestAnswer(Deadline) { return Io::Ok; }
     virtual Io readAnswer(std::string_view terminator, Deadline deadline, std::string* answer,
                           bool* overflow);
-    // Device clear, where the bus has one.
+    // Device clear, where the bus has one: the instrument then forgets the answers it owes.
     virtual Io clearDevice(Deadline) { return Io::Ok; }
+    virtual bool hasDeviceClear() const { return false; }
 
     std::string pending_;
 
 private:
-    int resync(const std::string& terminator, Deadline deadline);
+    int resync(const std::string& terminator, Deadline* deadline);
+    Io dropLateAnswer(std::string_view terminator);
     int fail(Io io, const char* what);
 
     bool gone_ = false;
     bool resyncPending_ = false;
+    // A query timed out before any of its answer came, on a line without a device clear: the
+    // answer may still come until then.
+    std::optional<Clock::time_point> lateUntil_;
 };
 
 // A device that is nothing but its stream (a serial line, the simulator).

@@ -118,6 +118,7 @@ protected:
         const Io io = adapter_->select(address_, deadline);
         return io == Io::Ok ? adapter_->command("++clr", deadline) : io;
     }
+    bool hasDeviceClear() const override { return true; }
 
 private:
     int watch(int status) {

@@ -50,6 +50,12 @@ public:
 
     std::string name() const override { return logName_; }
 
+    bool gpib() const { return gpib_; }
+    void clearDevice() {
+        LogTraffic(logName_, Direction::Event, "device clear");
+        link_.clear();
+    }
+
 private:
     Io lost() {
         if (!lost_) LogTraffic(logName_, Direction::Event, "simulated instrument went away");
@@ -61,6 +67,24 @@ private:
     bool gpib_;
     std::string logName_;
     bool lost_ = false;
+};
+
+// On GPIB the simulated instrument takes a device clear as a real one does: it forgets the
+// answers it still owes.
+class SimDevice final : public StreamDevice {
+public:
+    explicit SimDevice(std::unique_ptr<SimStream> stream) : stream_(std::move(stream)) {}
+
+protected:
+    Stream& stream() override { return *stream_; }
+    Io clearDevice(Deadline) override {
+        if (stream_->gpib()) stream_->clearDevice();
+        return Io::Ok;
+    }
+    bool hasDeviceClear() const override { return stream_->gpib(); }
+
+private:
+    std::unique_ptr<SimStream> stream_;
 };
 
 }  // namespace
@@ -82,7 +106,7 @@ std::unique_ptr<Device> OpenSimDevice(int address, const std::string& model, boo
         return nullptr;
     }
     const std::string name = (gpib ? "SIM-GPIB" : "SIM-COM") + std::to_string(address);
-    return MakeStreamDevice(std::make_unique<SimStream>(std::move(instrument), gpib, name));
+    return std::make_unique<SimDevice>(std::make_unique<SimStream>(std::move(instrument), gpib, name));
 }
 
 #else

@@ -70,6 +70,38 @@ TEST_F(DipSync, DelayEditedWhileSynchronisedWaitsForTheSwitchOff) {
     expectNoErrors();
 }
 
+// The same the other way round: a phase angle edited while the dip starts after its delay must not
+// switch the instrument to a synchronised start; it goes out with the switch to synchronisation.
+TEST_F(DipSync, AngleEditedWhileUnsynchronisedWaitsForTheSwitchOn) {
+    place("F6100").setPhaseFitted(1, false);
+    instrument().setPhaseFitted(2, false);
+    open();
+    ASSERT_EQ(startModes(), (std::vector<std::string>{"DEL", "DEL"}));
+
+    instrument().clearLog();
+    setUser(VAR_DIP_ANGLE, 0, 30.0);
+    setUser(VAR_DIP_ANGLE, 3, 45.0);
+    MAP_UpdateDevice();
+    EXPECT_EQ(traffic(), (Log{"OUTP:STAT?"}));
+    EXPECT_EQ(startModes(), (std::vector<std::string>{"DEL", "DEL"}));
+    EXPECT_EQ(deviceDouble(VAR_DIP_ANGLE, 0), 30.0);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_ANGLE, 0), 1);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_ANGLE, 3), 1);
+    ASSERT_EQ(MAP_ReadDevice(VAR_DIP_SYNC, 0), 1);
+    EXPECT_EQ(deviceInt(VAR_DIP_SYNC, 0), 0);
+
+    // Switching synchronisation on carries each unit's angle.
+    instrument().clearLog();
+    setUser(VAR_DIP_SYNC, 0, 1);
+    MAP_UpdateDevice();
+    EXPECT_EQ(startModes(), (std::vector<std::string>{"PHAS", "PHAS"}));
+    EXPECT_EQ(instrument().number("dips.angle.U1"), 30.0);
+    EXPECT_EQ(instrument().number("dips.angle.I1"), 45.0);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_SYNC, 0), 1);
+    EXPECT_EQ(MAP_Compare(VAR_DIP_ANGLE, 0), 1);
+    expectNoErrors();
+}
+
 // The other models keep the delay in a command of its own, and send it as they always did.
 TEST_F(DipSync, OtherModelsSendTheDelayWhileSynchronised) {
     connect("Q417");

@@ -167,3 +167,47 @@ TEST_F(Refusal, ARefusalIsWrittenToTheTrafficLogWithTheCalibratorsAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 6100/6105 takes the range before the amplitude. An amplitude no range covers (the program
+// leaves them unclamped there) is refused: the instrument keeps its amplitude on the range it was
+// on (a range chosen for the refused value would cut it down or coarsen it), the operator is told
+// once and sees what it kept, and the command goes on taking values: a number too long to read
+// is a command error, not an unknown command.
+TEST_F(Refusal, AnAmplitudeNoRangeCoversIsRefusedAsAValue) {
+    const double cases[] = {-15.231, 1e99, 2000};
+    for (const double refused : cases) {
+        SCOPED_TRACE(refused);
+        reset();
+        connect("F6100");
+        activeTab = TAB_INTERHARMONIC;
+        MAP_Activate(TAB_INTERHARMONIC);
+        setUser(VAR_INTER_AMPLITUDE, 2, 120.0);
+        MAP_UpdateDevice();
+        ASSERT_EQ(instrument().number("amp.U3"), 120.0);
+        const double range = instrument().number("range.U3").value();
+
+        insttest::messages.clear();
+        setUser(VAR_INTER_AMPLITUDE, 2, refused);
+        MAP_UpdateDevice();
+        EXPECT_EQ(insttest::messages, std::vector<int>{TEXT_CALIBRATOR_REFUSED});
+        EXPECT_EQ(userDouble(VAR_INTER_AMPLITUDE, 2), 120.0);
+        EXPECT_EQ(instrument().number("amp.U3"), 120.0);
+        EXPECT_EQ(instrument().number("range.U3"), range);
+
+        // The interharmonic level the program allows beside 120 V is taken, and so is the next
+        // amplitude.
+        insttest::messages.clear();
+        setUser(VAR_INTER_AMPLITUDE2, 2, 27.0);
+        MAP_UpdateDevice();
+        EXPECT_TRUE(insttest::messages.empty());
+        EXPECT_EQ(instrument().number("ihar.amp.U3"), 27.0);
+        setUser(VAR_INTER_AMPLITUDE, 2, 100.0);
+        MAP_UpdateDevice();
+        EXPECT_EQ(instrument().number("amp.U3"), 100.0);
+        EXPECT_TRUE(differences().empty()) << ::testing::PrintToString(differences());
+    }
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Puts a simulated Fluke 6100 behind one of the driver's transports and opens a handle to it:
-// in-process, on a pseudo-terminal through QSerialPort, behind the Prologix-style LAN adapter, or
-// behind a resource of the stand-in VISA library (ORVANTA_FAKE_VISA names its file).
+// in-process (as a GPIB address or as a COM port), on a pseudo-terminal through QSerialPort, behind
+// the Prologix-style LAN adapter, or behind a resource of the stand-in VISA library (ORVANTA_FAKE_VISA
+// names its file).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace ddtest {
 
-enum class Transport { InProcess, Pty, PrologixLan, Visa };
+enum class Transport { InProcess, InProcessSerial, Pty, PrologixLan, Visa };
 
 constexpr bool HavePseudoTerminals() {
 #if defined(__unix__) || defined(__APPLE__)
@@ -37,6 +38,8 @@ inline const char* TransportName(Transport t) {
     switch (t) {
         case Transport::InProcess:
             return "InProcess";
+        case Transport::InProcessSerial:
+            return "InProcessSerial";
         case Transport::Pty:
             return "Pty";
         case Transport::PrologixLan:
@@ -59,6 +62,11 @@ public:
                 ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
                 instrument_ = sim::BenchShared(kAddress);
                 status_ = DD_init_gpib(kAddress, &handle_);
+                break;
+            case Transport::InProcessSerial:
+                ddriver::UseSettingsText("[gpib]\ndefault = sim\n[rs232]\ndefault = sim\n");
+                instrument_ = sim::BenchShared(kAddress);
+                status_ = DD_init_rs232(kAddress, 115200, 1.0, 0, 8, 1, 0, 0, 0, &handle_);
                 break;
 #ifdef ORVANTA_WITH_ENDPOINTS
             case Transport::Pty: {

@@ -106,6 +106,26 @@ TEST_P(EveryTransport, LateAnswerIsNotTakenForTheNextOne) {
     EXPECT_EQ(get(19, &s), sim::Instrument::Create("F6100")->execute("SOUR:FREQ?").value());
 }
 
+// The late answer lands well after the drain that follows a time-out has found the line quiet: a
+// device clear discards it where the bus has one; on a serial line the next exchange waits for it
+// (up to a time-out after the one that failed) and drops it.
+TEST_P(EveryTransport, AnAnswerLaterThanTheDrainIsNeverTakenForAnotherOne) {
+    constexpr int kTimeoutTenths = 4;
+    constexpr int kLateMs = kTimeoutTenths * 100 + 300;
+    DD_timeout(kTimeoutTenths);
+    sim::Fault late = ddtest::MakeFault(sim::Fault::Kind::LateAnswer);
+    late.delayMs = kLateMs;
+    bench->instrument().injectFault(late);
+    int s = 0;
+    get(19, &s);
+    EXPECT_EQ(s, status::kTimeout);
+    const std::string next = get(0, &s);
+    EXPECT_EQ(s, 0);
+    EXPECT_NE(next.find("6100"), std::string::npos) << next;
+    EXPECT_EQ(get(19, &s), sim::Instrument::Create("F6100")->execute("SOUR:FREQ?").value());
+    EXPECT_EQ(s, 0);
+}
+
 TEST_P(EveryTransport, GarbageComesBackAsText) {
     sim::Fault garbage = ddtest::MakeFault(sim::Fault::Kind::Garbage);
     garbage.bytes = std::string(
@@ -171,10 +191,10 @@ TEST_P(EveryTransport, VanishedInstrumentFailsTheCallAndEveryLaterOne) {
 
 // Without Qt (the cross-build) there are no pty and LAN endpoints.
 #ifdef ORVANTA_WITH_ENDPOINTS
-constexpr Transport kTransports[] = {Transport::InProcess, Transport::Pty, Transport::PrologixLan,
-                                     Transport::Visa};
+constexpr Transport kTransports[] = {Transport::InProcess, Transport::InProcessSerial, Transport::Pty,
+                                     Transport::PrologixLan, Transport::Visa};
 #else
-constexpr Transport kTransports[] = {Transport::InProcess, Transport::Visa};
+constexpr Transport kTransports[] = {Transport::InProcess, Transport::InProcessSerial, Transport::Visa};
 #endif
 INSTANTIATE_TEST_SUITE_P(Driver, EveryTransport, ::testing::ValuesIn(kTransports),
                          [](const auto& info) { return std::string(ddtest::TransportName(info.param)); });

@@ -622,6 +622,19 @@ protected:
         return "";
     }
 
+    // A 6100/6105 amplitude typed beyond every range (the program leaves them unclamped there) is
+    // refused, and the operator told so, by whichever cycle first sends it whole: a fault may have
+    // kept it from every cycle of the stretch, and then the clean cycle is the one.
+    static bool holdsAnAmplitudeNoRangeCovers() {
+        if (model != MODEL_F6100) return false;
+        for (const int id : {VAR_AC_AMPLITUDE, VAR_HARM_AMPLITUDE, VAR_INTER_AMPLITUDE, VAR_DIP_AMPLITUDE})
+            for (int ch = 0; ch < MAP_CHANNELS; ++ch)
+                if (MAP_Exist(id, ch) &&
+                    GetFlukeRange(MAP_GetDouble(MAP_USER, id, ch), ch, nullptr, nullptr, nullptr))
+                    return true;
+        return false;
+    }
+
     // The end of a stretch: the operator reconnects a line that died, then one clean cycle must
     // leave `user`, `device` and the instrument agreeing.
     std::string checkAgreement() {
@@ -635,8 +648,11 @@ protected:
         if (!online) return "";
         instrument().execute("*CLS");
         messages.clear();
+        const bool unreachable = holdsAnAmplitudeNoRangeCovers();
         MAP_UpdateDevice();
-        if (!messages.empty()) return "the clean cycle told the operator " + std::to_string(messages[0]);
+        for (const int id : messages)
+            if (!(id == TEXT_CALIBRATOR_REFUSED && unreachable))
+                return "the clean cycle told the operator " + std::to_string(id);
         // A value the instrument refuses (a negative amplitude typed for a 6100, whose amplitudes
         // the program leaves unclamped) stays different and goes out again with every cycle.
         bool refused = false;
