@@ -361,7 +361,7 @@ bool parseDip(PointBuilder& b, const json& v, const std::string& path) {
     return true;
 }
 
-bool parseReading(const Reader& r, const json& v, const std::string& path, SequenceReadingSpec* out) {
+bool parseReading(const Reader& r, const json& v, const std::string& path, SequenceReading* out) {
     if (!r.keys(v, path, {"quantity", "unit", "nominal", "tolerance", "tolerance_percent", "uncertainty"}) ||
         !r.required(v, path, "quantity") || !r.required(v, path, "nominal") ||
         !r.text(v["quantity"], path + ".quantity", &out->quantity) ||
@@ -500,7 +500,7 @@ bool SEQ_ParsePoint(const json& v, const std::string& path, const SequenceSource
         const std::string at = prefix + "readings";
         if (!list.is_array()) return r.fail(at, TEXT_SEQ_BAD_VALUE, list.dump());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            SequenceReadingSpec wanted;
+            SequenceReading wanted;
             if (!parseReading(r, list[i], at + "[" + std::to_string(i) + "]", &wanted)) return false;
             point->readings.push_back(wanted);
         }

@@ -30,7 +30,7 @@ enum SequenceToleranceKind : int {
     SEQ_TOLERANCE_RELATIVE = 1,  // percent of the nominal
 };
 
-struct SequenceReadingSpec {
+struct SequenceReading {
     std::string quantity;  // "U1 rms", "f", "Pst L1"
     std::string unit;      // "V", "Hz", "%", ""
     SequenceNumber nominal;
@@ -40,7 +40,7 @@ struct SequenceReadingSpec {
     int line = 0;
 };
 // The tolerance limit in the reading's unit (|nominal| x percent / 100 for a relative one).
-double SEQ_ToleranceLimit(const SequenceReadingSpec& reading);
+double SEQ_ToleranceLimit(const SequenceReading& reading);
 
 // One setting of the map that a point asks for: a variable of map/map_ids.h on a channel (0 for a
 // global), with where it was typed.
@@ -59,7 +59,7 @@ struct SequencePoint {
     std::vector<SequenceSetting> settings;  // overrides, in file order
     double settle = 0;                      // seconds between the point applied and the dwell
     double dwell = 0;                       // seconds the point is held before its readings are taken
-    std::vector<SequenceReadingSpec> readings;
+    std::vector<SequenceReading> readings;
     std::string note;  // kept for the report; no effect on the run
     int line = 0;      // of the point's object (or the CSV row)
     std::string file;  // the sequence file or the point table it came from

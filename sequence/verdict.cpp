@@ -14,7 +14,7 @@ int SEQ_Verdict(int rule, double error, double limit, double uncertainty) {
     return SEQ_FAIL;
 }
 
-double SEQ_ToleranceLimit(const SequenceReadingSpec& reading) {
+double SEQ_ToleranceLimit(const SequenceReading& reading) {
     if (reading.toleranceKind == SEQ_TOLERANCE_RELATIVE)
         return std::fabs(reading.nominal.value) * reading.tolerance / 100.0;
     return reading.tolerance;
@@ -22,7 +22,7 @@ double SEQ_ToleranceLimit(const SequenceReadingSpec& reading) {
 
 SequenceResult SEQ_Result(const Sequence& sequence, int p, int r, const double* value) {
     const SequencePoint& point = sequence.points[static_cast<std::size_t>(p)];
-    const SequenceReadingSpec& wanted = point.readings[static_cast<std::size_t>(r)];
+    const SequenceReading& wanted = point.readings[static_cast<std::size_t>(r)];
     SequenceResult row;
     row.point = p;
     row.pointName = point.name;

@@ -350,24 +350,23 @@ void afterRunnerCall() {
 
 // ---- Readings ----------------------------------------------------------------------------------
 
-ReadingQuestion question(int p, const SequenceReadingSpec& spec) {
+ReadingQuestion question(int p, const SequenceReading& asked) {
     ReadingQuestion q;
     q.point = std::to_string(p + 1) + "/" + std::to_string(g.sequence.points.size()) + ": " +
               g.sequence.points[static_cast<std::size_t>(p)].name;
-    q.quantity = spec.quantity;
-    q.unit = spec.unit;
-    q.nominal = spec.nominal.value;
-    q.limit = SEQ_ToleranceLimit(spec);
-    q.relativeTolerance = spec.toleranceKind == SEQ_TOLERANCE_RELATIVE ? spec.tolerance : -1.0;
-    q.uncertainty = spec.uncertainty;
+    q.quantity = asked.quantity;
+    q.unit = asked.unit;
+    q.nominal = asked.nominal.value;
+    q.limit = SEQ_ToleranceLimit(asked);
+    q.relativeTolerance = asked.toleranceKind == SEQ_TOLERANCE_RELATIVE ? asked.tolerance : -1.0;
+    q.uncertainty = asked.uncertainty;
     return q;
 }
 
 // One dialog per reading the runner still waits for, in the point's order.
 void askReadings() {
     const int p = g.runner.point;
-    const std::vector<SequenceReadingSpec>& readings =
-        g.sequence.points[static_cast<std::size_t>(p)].readings;
+    const std::vector<SequenceReading>& readings = g.sequence.points[static_cast<std::size_t>(p)].readings;
     for (int i = 0; i < static_cast<int>(readings.size()); ++i) {
         if (g.runner.state != RUN_READING || g.runner.point != p) return;
         if (i < static_cast<int>(g.runner.submitted.size()) &&

@@ -40,7 +40,7 @@ TEST(Verdict, GuardBandWiderThanTheTolerance) {
 }
 
 TEST(Verdict, RelativeToleranceIsPercentOfTheNominal) {
-    SequenceReadingSpec r;
+    SequenceReading r;
     r.nominal.value = -230;
     r.toleranceKind = SEQ_TOLERANCE_RELATIVE;
     r.tolerance = 0.1;

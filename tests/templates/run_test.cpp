@@ -110,7 +110,7 @@ protected:
         std::size_t readings = 0;
         for (const SequencePoint& p : s.points) {
             readings += p.readings.size();
-            for (const SequenceReadingSpec& reading : p.readings)
+            for (const SequenceReading& reading : p.readings)
                 EXPECT_GT(SEQ_ToleranceLimit(reading), 0) << p.name << " " << reading.quantity;
         }
         EXPECT_EQ(r.results.size(), readings);
