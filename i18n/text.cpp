@@ -271,7 +271,7 @@ constexpr TextRow kOwnRows[] = {
      "受校准器范围限制"},
     {TEXT_OPTIONS_FLICKER_TABLE, "Tabulka Pst flikru", "Flicker Pst table", "闪变 Pst 表"},
     {TEXT_UNBALANCE, "Nesymetrie", "Unbalance", "不平衡度"},
-    {TEXT_UNBALANCE_REVERSED, "Obrácený sled fází", "Reverse phase sequence", "相序反向"},
+    {TEXT_UNBALANCE_REVERSED, "Sled fází obrácen", "Phases reversed", "相序反向"},
     {TEXT_TITLE_LIVE, "POD NAPĚTÍM", "LIVE", "带电"},
     {TEXT_TITLE_MAYBE_LIVE, "POD NAPĚTÍM?", "LIVE?", "带电？"},
     {TEXT_LIVE_ON, "POD NAPĚTÍM: výstupy zapnuty", "LIVE: outputs on", "带电：输出已打开"},

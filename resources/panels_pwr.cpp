@@ -235,7 +235,7 @@ constexpr CtrlDef kCtrls[] = {
     UnbalanceText(C(PWR_LBL_UNBALANCE_ZERO_I), "u₀", kUnbalanceHeadX, kUnbalanceHeadW, 4, CF_BOLD),
     UnbalanceText(C(PWR_STR_UNBALANCE_I_ZERO), "—", kUnbalanceValueX, kUnbalanceValueW, 4, CF_RIGHT),
     // Shown only while a set is reversed (an empty text message would draw as a lamp).
-    UnbalanceText(C(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence", kUnbalanceCaptionX, kUnbalanceCaptionW, 5,
+    UnbalanceText(C(PWR_LBL_UNBALANCE_REVERSED), "Phases reversed", kUnbalanceCaptionX, kUnbalanceCaptionW, 5,
                   CF_BOLD | CF_HIDDEN),
     {C(PWR_CMD_TAKE_OVER), CtrlKind::Command, "Take over from Power AC", kTakeOverX, kTakeOverY, kCanvasSize, kButtonH, kUpdate},
     {C(PWR_CMD_EXPORT), CtrlKind::Command, "Export", kTakeOverX, kExportY, kCanvasSize, kButtonH, kUpdate, {}, CF_STICK_BOTTOM},

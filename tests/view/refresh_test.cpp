@@ -308,7 +308,8 @@ TEST_F(Refresh, TheAcSheetShowsTheUnbalanceOfWhatTheInstrumentHolds) {
     EXPECT_EQ(text(PWR_STR_UNBALANCE_U_NEGATIVE), "1.164 %");  // U2 at 100 V now
     EXPECT_EQ(text(PWR_STR_UNBALANCE_I_NEGATIVE), "—");
     EXPECT_EQ(text(PWR_STR_UNBALANCE_I_ZERO), "—");
-    EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "Reverse phase sequence");
+    EXPECT_EQ(text(PWR_LBL_UNBALANCE_REVERSED), "Phases reversed");
+    EXPECT_TRUE(UiTest_TextFits(sheet(), PWR_LBL_UNBALANCE_REVERSED));
     EXPECT_TRUE(UiTest_Visible(sheet(), PWR_LBL_UNBALANCE_REVERSED));
 
     // One voltage alone: every sequence a third of it. Three nearly in step: past what is shown.
