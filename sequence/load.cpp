@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "config/config.h"
 #include "editors/flicker_tables.h"
 #include "i18n/text_ids.h"
 #include "map/map.h"
@@ -487,10 +488,19 @@ bool SEQ_ParsePoint(const json& v, const std::string& path, const SequenceSource
                 !parseChannel(b, channels[SEQ_CHANNEL_NAMES[ch]], at + "." + SEQ_CHANNEL_NAMES[ch], ch, &pst))
                 return false;
     }
+    // The Pst = 1 table the operator chose in Options; its edition 2 has a column per mains frequency.
+    double supply = SEQ_DEFAULT_SUPPLY;
+    if (r.nominals != nullptr)
+        for (const SequenceNominal& n : *r.nominals)
+            if (n.name == SEQ_NOMINAL_FREQUENCY) supply = n.value;
+    if (!pst.empty() && v.contains("frequency") &&
+        !r.number(v["frequency"], prefix + "frequency", &supply, 0))
+        return false;
+    const int edition = FLICK_Edition(config.flickerEdition);
     for (const PstWish& w : pst) {
         if (!hasRate) return r.fail(prefix + "flicker_rate", TEXT_SEQ_MISSING_FIELD);
         // Pst grows in proportion to the relative change; the depth d gives the change 200 d / (100 + d).
-        const double relative = w.pst * FLICK_Find(cpm, lamp);
+        const double relative = w.pst * FLICK_FindIn(edition, supply, cpm, lamp);
         if (!(relative < FLICK_RELATIVE_LIMIT))
             return r.fail(w.path, TEXT_SEQ_BAD_VALUE, std::to_string(w.pst));
         b.add(w.path, VAR_MOD_DEPTH, w.channel, 100 * relative / (200 - relative));

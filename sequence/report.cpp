@@ -68,15 +68,17 @@ std::string html(const std::string& text) {
     return out;
 }
 
+// The edition chosen in Options, by name, and the points of its columns.
 std::string pstTableText() {
-    std::string text = "Pst = 1, dV/V %: ";
-    const std::pair<double, const FlickPoint*> lamps[] = {{FLICK_LAMP_230, FLICK_TABLE_230},
-                                                          {FLICK_LAMP_120, FLICK_TABLE_120}};
-    for (const auto& [lamp, table] : lamps) {
-        text += number(lamp) + " V lamp:";
+    const FlickTable& table = FLICK_TABLES[FLICK_Edition(config.flickerEdition)];
+    std::string text = std::string(table.name) + ", Pst = 1, dV/V %: ";
+    for (int c = 0; c < table.columns; ++c) {
+        const FlickColumn& column = table.column[c];
+        text += std::string(c ? "; " : "") + number(column.lamp) + " V lamp at " + number(column.frequency) +
+                " Hz:";
         for (int i = 0; i < FLICK_POINTS; ++i)
-            text += std::string(i ? "," : "") + " " + number(table[i].cpm) + " cpm " + number(table[i].level);
-        text += lamp == FLICK_LAMP_230 ? "; " : "";
+            text += std::string(i ? "," : "") + " " + number(column.points[i].cpm) + " cpm " +
+                    number(column.points[i].level);
     }
     return text;
 }

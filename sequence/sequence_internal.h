@@ -28,6 +28,9 @@ inline constexpr const char* SEQ_CHANNEL_NAMES[MAP_CHANNELS] = {"U1", "U2", "U3"
 
 // The lamp voltage the Pst of a flicker point refers to, when the point names none.
 inline constexpr double SEQ_DEFAULT_LAMP = 230.0;
+// The supply a flicker point's Pst is taken on when neither the point nor the nominals (fnom) say.
+inline constexpr double SEQ_DEFAULT_SUPPLY = 50.0;
+inline constexpr const char* SEQ_NOMINAL_FREQUENCY = "fnom";
 
 // Reads a CSV point table into points appended to *sequence (rows after the header).
 bool SEQ_LoadPointTable(const std::string& path, const std::string& dataFolder, Sequence* sequence,

@@ -4,9 +4,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "config/config.h"
+#include "editors/flicker_tables.h"
 #include "i18n/text_ids.h"
 #include "map/map.h"
+#include "sequence/report.h"
+#include "sequence/runner.h"
 #include "tests/sequence/sequence_fixture.h"
 
 namespace {
@@ -149,6 +155,29 @@ TEST_F(SequenceBench, APointGivesTheSettingsOfItsSheet) {
     EXPECT_EQ(s.points[2].settings[1].id, VAR_MOD_DEPTH);
     const double d = s.points[2].settings[1].value;
     EXPECT_NEAR(200 * d / (100 + d), 0.725, 1e-9);
+}
+
+// A Pst is taken from the table chosen in Options: at 230 V, 50 Hz and 39 changes a minute, Pst 1 is
+// a relative change of 0.906 % by the default table and 0.894 % by edition 2.
+TEST_F(SequenceBench, APstFollowsTheChosenFlickerTable) {
+    const int chosen = config.flickerEdition;
+    for (const auto& [edition, relative] :
+         {std::pair{FLICK_EDITION_1_A1, 0.906}, std::pair{FLICK_EDITION_2, 0.894}}) {
+        SCOPED_TRACE(edition);
+        config.flickerEdition = edition;
+        Sequence s;
+        SequenceProblem problem;
+        ASSERT_TRUE(SEQ_LoadText(R"({"procedure": "p", "nominals": {"fnom": 50},
+          "points": [{"name": "f", "sheet": "flicker", "flicker_rate": 39,
+                      "channels": {"U1": {"flicker": {"pst": 1}}}}]})",
+                                 "mem.json", folder(), &s, &problem))
+            << SEQ_ProblemText(problem);
+        ASSERT_EQ(s.points.at(0).settings.size(), 2u);
+        const double d = s.points[0].settings[1].value;
+        EXPECT_NEAR(200 * d / (100 + d), relative, 1e-9);
+        EXPECT_NE(SEQ_MakeReport(Runner{}, s).pstTable.find(FLICK_EditionName(edition)), std::string::npos);
+    }
+    config.flickerEdition = chosen;
 }
 
 // A point table: one row per point, columns named as the fields; a fault names the row's line.
