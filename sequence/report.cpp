@@ -175,7 +175,8 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
         "</title>\n<style>body{font-family:sans-serif}table{border-collapse:collapse;margin-bottom:1em}"
         "td,th{border:1px solid #999;padding:2px 6px;text-align:left;vertical-align:top}"
         "td.n{text-align:right}tr.v1{background:#efe}tr.v2{background:#fed}tr.v3{background:#fdd}"
-        "tr.v4{color:#777}</style></head><body>\n<p class=\"id\">" +
+        "tr.v4{color:#777}tr.p th{background:#eee}tr.s "
+        "td{font-size:small;color:#444}</style></head><body>\n<p class=\"id\">" +
         pageId + "</p>\n<h1>" + title + "</h1>\n<table>\n";
     std::string procedure = report.procedure;
     if (!report.procedureVersion.empty()) procedure += " " + report.procedureVersion;
@@ -204,22 +205,31 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
         {TEXT_REPORT_OUTCOME, outcome},
     };
     for (const auto& [id, value] : header) out += "<tr><th>" + t(id) + "</th><td>" + value + "</td></tr>\n";
+    // The readings, point by point: a point's name and what was sent head its readings once (a
+    // column of settings beside every reading made the table unreadably narrow on a page).
+    constexpr int kColumns = 7;
+    const std::string span = " colspan=\"" + std::to_string(kColumns) + "\"";
     out += "</table>\n<table width=\"100%\">\n<tr>";
-    for (int id : {TEXT_COLUMN_POINT, TEXT_COLUMN_QUANTITY, TEXT_COLUMN_NOMINAL, TEXT_COLUMN_READING,
-                   TEXT_COLUMN_ERROR, TEXT_COLUMN_TOLERANCE, TEXT_COLUMN_UNCERTAINTY, TEXT_COLUMN_VERDICT,
-                   TEXT_COLUMN_SETTINGS})
+    for (int id : {TEXT_COLUMN_QUANTITY, TEXT_COLUMN_NOMINAL, TEXT_COLUMN_READING, TEXT_COLUMN_ERROR,
+                   TEXT_COLUMN_TOLERANCE, TEXT_COLUMN_UNCERTAINTY, TEXT_COLUMN_VERDICT})
         out += "<th>" + t(id) + "</th>";
     out += "</tr>\n";
+    int shownPoint = -1;
     for (const SequenceResult& row : report.results) {
+        if (row.point != shownPoint) {
+            shownPoint = row.point;
+            out += "<tr class=\"p\"><th" + span + ">" + t(TEXT_COLUMN_POINT) + " " +
+                   std::to_string(row.point + 1) + ": " + html(row.pointName) +
+                   "</th></tr>\n<tr class=\"s\"><td" + span + ">" + t(TEXT_COLUMN_SETTINGS) + ": " +
+                   html(row.settings) + "</td></tr>\n";
+        }
         const std::string unit = row.unit.empty() ? "" : " " + html(row.unit);
-        out += "<tr class=\"v" + std::to_string(row.verdict) + "\"><td>" + std::to_string(row.point + 1) +
-               " " + html(row.pointName) + "</td><td>" + html(row.quantity) + "</td><td class=\"n\">" +
-               number(row.nominal) + unit + "</td><td class=\"n\">" +
+        out += "<tr class=\"v" + std::to_string(row.verdict) + "\"><td>" + html(row.quantity) +
+               "</td><td class=\"n\">" + number(row.nominal) + unit + "</td><td class=\"n\">" +
                (row.read ? number(row.value) + unit : "") + "</td><td class=\"n\">" +
                (row.read ? number(row.error) + unit : "") + "</td><td class=\"n\">&plusmn;" +
                number(row.limit) + unit + "</td><td class=\"n\">" + number(row.uncertainty) + unit +
-               "</td><td>" + t(kVerdictTexts[row.verdict]) + "</td><td>" + html(row.settings) +
-               "</td></tr>\n";
+               "</td><td>" + t(kVerdictTexts[row.verdict]) + "</td></tr>\n";
     }
     out += "</table>\n";
     if (!report.notes.empty()) {

@@ -49,6 +49,21 @@ SequenceReport sampleReport() {
     return r;
 }
 
+// A point's settings head its readings once, however many readings it has.
+TEST(Report, APointsSettingsStandOnceAboveItsReadings) {
+    SequenceReport r = sampleReport();
+    r.results.resize(1);
+    r.results.push_back(r.results[0]);
+    r.results[1].quantity = "U2";
+    const std::string html = SEQ_ReportHtml(r, LANGUAGE_ENGLISH);
+    const std::string settings = "sheet AC; U1.amplitude 230";
+    const std::size_t first = html.find(settings);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(html.find(settings, first + 1), std::string::npos);
+    EXPECT_LT(first, html.find("<td>U1</td>"));
+    EXPECT_LT(html.find("<td>U1</td>"), html.find("<td>U2</td>"));
+}
+
 TEST(Report, TheHtmlCarriesTheHeaderAndTheVerdictsInTheOperatorsLanguage) {
     const SequenceReport r = sampleReport();
     for (int language : {LANGUAGE_ENGLISH, LANGUAGE_CZECH, LANGUAGE_CHINESE}) {
