@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/check.h"
+#include "platform/fileio/file_text.h"
 
 namespace {
 
@@ -65,39 +66,9 @@ std::vector<std::string> cellsOf(const SurveyRow& r) {
             r.verdict == SurveyVerdict::NotSent ? "" : milliseconds(r.seconds)};
 }
 
-std::string escapedHtml(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
-}
-
-std::string csvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return out + "\"";
-}
-
 std::string csvLine(const std::vector<std::string>& cells) {
     std::string line;
-    for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + csvCell(cell);
+    for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + CsvField(cell);
     return line + "\r\n";
 }
 
@@ -111,16 +82,16 @@ std::string CheckReportHtml(const Survey& s, const CheckContext& c) {
         "tr.no-answer{background:#fed}tr.not-sent{color:#777}</style></head><body>\n"
         "<h1>Instrument check</h1>\n<table>\n";
     for (const Field& f : fieldsOf(s, c))
-        out += "<tr><th>" + escapedHtml(f.name) + "</th><td>" + escapedHtml(f.value) + "</td></tr>\n";
+        out += "<tr><th>" + HtmlText(f.name) + "</th><td>" + HtmlText(f.value) + "</td></tr>\n";
     out += "</table>\n<h2>Commands</h2>\n<table>\n<tr>";
-    for (const char* column : kColumns) out += "<th>" + escapedHtml(column) + "</th>";
+    for (const char* column : kColumns) out += "<th>" + HtmlText(column) + "</th>";
     out += "</tr>\n";
     for (const SurveyRow& r : s.rows) {
         std::string kind = verdictWord(r.verdict);
         for (char& ch : kind)
             if (ch == ' ') ch = '-';
         out += "<tr class=\"" + kind + "\">";
-        for (const std::string& cell : cellsOf(r)) out += "<td>" + escapedHtml(cell) + "</td>";
+        for (const std::string& cell : cellsOf(r)) out += "<td>" + HtmlText(cell) + "</td>";
         out += "</tr>\n";
     }
     return out + "</table>\n</body></html>\n";

@@ -11,6 +11,7 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/fileio/atomic_file.h"
+#include "platform/fileio/file_text.h"
 #include "platform/fileio/local_time.h"
 #include "sequence/sequence_internal.h"
 
@@ -36,36 +37,6 @@ std::string number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.12g", v);
     return text;
-}
-
-std::string csvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return out + "\"";
-}
-
-std::string html(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
 }
 
 // The edition chosen in Options, by name, and the points of its columns.
@@ -156,7 +127,7 @@ std::string SEQ_ReportCsv(const SequenceReport& report) {
                                      row.settings,
                                      row.finished};
         std::string line;
-        for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + csvCell(cell);
+        for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + CsvField(cell);
         out += line + "\r\n";
     }
     return out;
@@ -165,11 +136,13 @@ std::string SEQ_ReportCsv(const SequenceReport& report) {
 std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
     const auto t = [language](int id) {
         const char* s = GetTextIn(language, id);
-        return html(*s ? s : GetTextIn(LANGUAGE_ENGLISH, id));
+        return HtmlText(*s ? s : GetTextIn(LANGUAGE_ENGLISH, id));
     };
-    const std::string title = report.fields.title.empty() ? t(TEXT_REPORT_TITLE) : html(report.fields.title);
-    const std::string pageId = t(TEXT_REPORT_PAGE_ID) + " " + html(report.procedure) + " " +
-                               html(report.started) + " " + html(report.procedureSha256.substr(0, 12));
+    const std::string title =
+        report.fields.title.empty() ? t(TEXT_REPORT_TITLE) : HtmlText(report.fields.title);
+    const std::string pageId = t(TEXT_REPORT_PAGE_ID) + " " + HtmlText(report.procedure) + " " +
+                               HtmlText(report.started) + " " +
+                               HtmlText(report.procedureSha256.substr(0, 12));
     std::string out =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
         "</title>\n<style>body{font-family:sans-serif}table{border-collapse:collapse;margin-bottom:1em}"
@@ -181,27 +154,27 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
     std::string procedure = report.procedure;
     if (!report.procedureVersion.empty()) procedure += " " + report.procedureVersion;
     std::string outcome = t(kOutcomeTexts[report.outcome]);
-    if (report.stopText) outcome += ": " + t(report.stopText) + html(report.stopDetail);
+    if (report.stopText) outcome += ": " + t(report.stopText) + HtmlText(report.stopDetail);
     const std::pair<int, std::string> header[] = {
-        {TEXT_REPORT_LABORATORY, html(report.fields.laboratory)},
-        {TEXT_REPORT_CUSTOMER, html(report.fields.customer)},
-        {TEXT_REPORT_UNIT, html(report.fields.unit)},
-        {TEXT_REPORT_UNIT_ID, html(report.fields.unitId)},
-        {TEXT_REPORT_CALIBRATOR, html(report.calibratorIdn)},
-        {TEXT_REPORT_OPTIONS, html(report.calibratorOptions)},
-        {TEXT_REPORT_PROCEDURE, html(procedure + " (" + report.procedurePath + ")")},
-        {TEXT_REPORT_HASH, html(report.procedureSha256 +
-                                (report.pointTableSha256.empty()
-                                     ? ""
-                                     : " (" + report.pointTable + ": " + report.pointTableSha256 + ")"))},
-        {TEXT_REPORT_STARTED, html(report.started)},
-        {TEXT_REPORT_FINISHED, html(report.finished)},
-        {TEXT_REPORT_ISSUED, html(report.issued)},
-        {TEXT_REPORT_ENVIRONMENT, html(report.fields.environment)},
+        {TEXT_REPORT_LABORATORY, HtmlText(report.fields.laboratory)},
+        {TEXT_REPORT_CUSTOMER, HtmlText(report.fields.customer)},
+        {TEXT_REPORT_UNIT, HtmlText(report.fields.unit)},
+        {TEXT_REPORT_UNIT_ID, HtmlText(report.fields.unitId)},
+        {TEXT_REPORT_CALIBRATOR, HtmlText(report.calibratorIdn)},
+        {TEXT_REPORT_OPTIONS, HtmlText(report.calibratorOptions)},
+        {TEXT_REPORT_PROCEDURE, HtmlText(procedure + " (" + report.procedurePath + ")")},
+        {TEXT_REPORT_HASH, HtmlText(report.procedureSha256 +
+                                    (report.pointTableSha256.empty()
+                                         ? ""
+                                         : " (" + report.pointTable + ": " + report.pointTableSha256 + ")"))},
+        {TEXT_REPORT_STARTED, HtmlText(report.started)},
+        {TEXT_REPORT_FINISHED, HtmlText(report.finished)},
+        {TEXT_REPORT_ISSUED, HtmlText(report.issued)},
+        {TEXT_REPORT_ENVIRONMENT, HtmlText(report.fields.environment)},
         {TEXT_REPORT_DECISION_RULE, t(kRuleTexts[report.decisionRule])},
-        {TEXT_REPORT_OPERATOR, html(report.fields.operatorName)},
-        {TEXT_REPORT_PROGRAM, html(report.programVersion)},
-        {TEXT_REPORT_PST_TABLE, html(report.pstTable)},
+        {TEXT_REPORT_OPERATOR, HtmlText(report.fields.operatorName)},
+        {TEXT_REPORT_PROGRAM, HtmlText(report.programVersion)},
+        {TEXT_REPORT_PST_TABLE, HtmlText(report.pstTable)},
         {TEXT_REPORT_OUTCOME, outcome},
     };
     for (const auto& [id, value] : header) out += "<tr><th>" + t(id) + "</th><td>" + value + "</td></tr>\n";
@@ -219,12 +192,12 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
         if (row.point != shownPoint) {
             shownPoint = row.point;
             out += "<tr class=\"p\"><th" + span + ">" + t(TEXT_COLUMN_POINT) + " " +
-                   std::to_string(row.point + 1) + ": " + html(row.pointName) +
+                   std::to_string(row.point + 1) + ": " + HtmlText(row.pointName) +
                    "</th></tr>\n<tr class=\"s\"><td" + span + ">" + t(TEXT_COLUMN_SETTINGS) + ": " +
-                   html(row.settings) + "</td></tr>\n";
+                   HtmlText(row.settings) + "</td></tr>\n";
         }
-        const std::string unit = row.unit.empty() ? "" : " " + html(row.unit);
-        out += "<tr class=\"v" + std::to_string(row.verdict) + "\"><td>" + html(row.quantity) +
+        const std::string unit = row.unit.empty() ? "" : " " + HtmlText(row.unit);
+        out += "<tr class=\"v" + std::to_string(row.verdict) + "\"><td>" + HtmlText(row.quantity) +
                "</td><td class=\"n\">" + number(row.nominal) + unit + "</td><td class=\"n\">" +
                (row.read ? number(row.value) + unit : "") + "</td><td class=\"n\">" +
                (row.read ? number(row.error) + unit : "") + "</td><td class=\"n\">&plusmn;" +
@@ -234,7 +207,7 @@ std::string SEQ_ReportHtml(const SequenceReport& report, int language) {
     out += "</table>\n";
     if (!report.notes.empty()) {
         out += "<ul>\n";
-        for (const std::string& note : report.notes) out += "<li>" + html(note) + "</li>\n";
+        for (const std::string& note : report.notes) out += "<li>" + HtmlText(note) + "</li>\n";
         out += "</ul>\n";
     }
     out +=

@@ -7,6 +7,7 @@
 #include "instrument/instrument.h"
 #include "map/map.h"
 #include "platform/fileio/atomic_file.h"
+#include "platform/fileio/file_text.h"
 #include "platform/fileio/local_time.h"
 #include "platform/ui/userint.h"
 #include "resources/orvanta_uir.h"
@@ -24,17 +25,6 @@ constexpr const char* kFrequency2[MAP_TABS] = {
 constexpr const char* kChannelNames[MAP_CHANNELS] = {"U1", "U2", "U3", "I1", "I2", "I3"};
 constexpr const char* kPhaseNames[MAP_PHASES] = {"L1", "L2", "L3"};
 
-// A field with a comma, a quote or a line break is quoted, its quotes doubled.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string shown(int panel, int control) {
     std::string text;
     GetCtrlVal(panel, control, text);
@@ -46,8 +36,8 @@ struct Csv {
     std::string text = "sheet,channel,quantity,value,unit\r\n";
     void line(const std::string& channel, const char* quantity, const std::string& value,
               const std::string& unit) {
-        text += csvField(sheet) + ',' + csvField(channel) + ',' + quantity + ',' + csvField(value) + ',' +
-                csvField(unit) + "\r\n";
+        text += CsvField(sheet) + ',' + CsvField(channel) + ',' + quantity + ',' + CsvField(value) + ',' +
+                CsvField(unit) + "\r\n";
     }
 };
 
