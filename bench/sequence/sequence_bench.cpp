@@ -104,6 +104,15 @@ struct PacedLine {
     }
 };
 
+// The benchmark's sequence loaded and planned; a problem skips the benchmark with its text.
+bool loadAndPlan(benchmark::State& state, const std::string& text, Sequence* sequence, SequencePlan* plan) {
+    SequenceProblem problem;
+    if (SEQ_LoadText(text, "bench.json", ".", sequence, &problem) && SEQ_Plan(*sequence, plan, &problem))
+        return true;
+    state.SkipWithError(SEQ_ProblemText(problem).c_str());
+    return false;
+}
+
 // One point applied (the tick that ends the previous point's dwell applies the next), against the
 // line time of the messages it sent.
 void BM_ApplyPointOverPacedPty(benchmark::State& state) {
@@ -116,12 +125,7 @@ void BM_ApplyPointOverPacedPty(benchmark::State& state) {
     }
     Sequence sequence;
     SequencePlan plan;
-    SequenceProblem problem;
-    if (!SEQ_LoadText(sequenceText(200, 0, 0), "bench.json", ".", &sequence, &problem) ||
-        !SEQ_Plan(sequence, &plan, &problem)) {
-        state.SkipWithError(SEQ_ProblemText(problem).c_str());
-        return;
-    }
+    if (!loadAndPlan(state, sequenceText(200, 0, 0), &sequence, &plan)) return;
     ReadingsTable none;
     RunnerOptions options;
     options.readings = &none;
@@ -166,12 +170,7 @@ void BM_WholeRunOnSimulatedClock(benchmark::State& state) {
     }
     Sequence sequence;
     SequencePlan plan;
-    SequenceProblem problem;
-    if (!SEQ_LoadText(sequenceText(20, 1, 2), "bench.json", ".", &sequence, &problem) ||
-        !SEQ_Plan(sequence, &plan, &problem)) {
-        state.SkipWithError(SEQ_ProblemText(problem).c_str());
-        return;
-    }
+    if (!loadAndPlan(state, sequenceText(20, 1, 2), &sequence, &plan)) return;
     ReadingsTable none;
     RunnerOptions options;
     options.readings = &none;
